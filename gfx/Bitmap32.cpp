@@ -31,9 +31,10 @@ TBitmap32 NewBitmap32(const TRect& Rect) { return TBitmap32(Rect.Width(), Rect.H
 TBitmap32 NewBitmapLike(TConstBitmapView Bitmap) { return TBitmap32(Bitmap.Width, Bitmap.Height); }
 
 void CloneBitmap(TBitmap32& Dst, TConstBitmapView Src) {
-  TBitmap32 Copy(Src.Width, Src.Height);
-  for (int Y = 0; Y < Src.Height; ++Y) std::copy_n(Src.Row(Y), Src.Width, Copy.Row(Y));
-  Dst = std::move(Copy);
+  if (Src.Row0 == Dst.View().Row0 && Src.Width == Dst.Width() && Src.Height == Dst.Height()) return;
+  // A bitmap of the size already keeps its pixels' storage: fades copy one size many times.
+  if (Dst.Width() != Src.Width || Dst.Height() != Src.Height) Dst = TBitmap32(Src.Width, Src.Height);
+  for (int Y = 0; Y < Src.Height; ++Y) std::copy_n(Src.Row(Y), Src.Width, Dst.Row(Y));
 }
 
 TPixel32 ReadPixel(TConstBitmapView Bitmap, int X, int Y) {

@@ -11,8 +11,11 @@
 #include "framework/core/DescriptionValues.h"
 #include "skin/controls/core/ButtonCaption.h"
 #include "skin/controls/core/ButtonCornerHit.h"
+#include "skin/frame/win32/StateFading.h"
+#include "skin/frame/win32/acGlow.h"
 #include "skin/render/PixelFill.h"
 #include "skin/render/win32/BackgroundExchange.h"
+#include "skin/render/win32/PictureToDC.h"
 #include "skin/render/win32/SectionPaintWin.h"
 #include "skin/render/win32/SkinText.h"
 #include "skin/store/sSkinStore.h"
@@ -42,6 +45,11 @@ TsButton::TsButton(TComponent* AOwner) : TsSkinnedControl(AOwner, cocButton, "Ts
   FSkinnedPainting = AddMessageHook([this](TMessage& Message, const TMessageHookChain::TNext& Next) {
     if (!SkinnedMessage(Message, Next)) Next(Message);
   });
+}
+
+TsButton::~TsButton() {
+  // The glow's window and registry slot name this button's skin data, which goes with it.
+  HideGlow(FCommonData);
 }
 
 bool TsButton::ReadProperty(const std::wstring& PropertyName, const TDescriptionValue& Value) {
@@ -164,6 +172,11 @@ bool TsButton::PrepareCache() {
 // ---- Painting ----
 
 void TsButton::CopyCache(HDC DC) const {
+  // While a fade runs the screen shows its step, not yet the new look.
+  if (const TBitmap32* Step = FadePicture(FCommonData)) {
+    CopyPictureToDC(DC, 0, 0, Step->View(), BitmapRect(Step->View()));
+    return;
+  }
   const TDibSection& Picture = *FCommonData.FCacheBmp;
   BitBlt(DC, 0, 0, Picture.Width(), Picture.Height(), Picture.DC(), 0, 0, SRCCOPY);
 }
@@ -203,6 +216,7 @@ void TsButton::PaintUnskinned(HDC DC) {
 }
 
 void TsButton::Repaint() {
+  if (FadeRunning(FCommonData)) StopFade(FCommonData);
   FCommonData.BGChanged = true;
   if (HandleAllocated()) RedrawWindow(Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
 }
@@ -263,28 +277,49 @@ bool TsButton::SkinnedMessage(TMessage& Message, const TMessageHookChain::TNext&
       if (!Skinned || !Enabled()) return false;
       MouseUp(Message, Next);
       return true;
-    case WM_MOUSEMOVE:
-    case WM_SETFOCUS:
+    case CM_MOUSEENTER:
+    case CM_MOUSELEAVE: {
+      const bool WasAbove = FCommonData.FMouseAbove;
+      Next(Message);
+      FollowHover(WasAbove);
+      return true;
+    }
+    case WM_MOUSEMOVE: {
+      const bool WasAbove = FCommonData.FMouseAbove;
+      const int Before = CurrentState();
+      Next(Message);
+      FollowHover(WasAbove);
+      // Dragged off or back while held.
+      if (const int After = CurrentState(); After != Before && !FadingTo(After)) Repaint();
+      return true;
+    }
     case WM_KILLFOCUS:
+      if (Skinned) HideGlow(FCommonData);
+      [[fallthrough]];
+    case WM_SETFOCUS:
     case WM_KEYUP:
     case WM_KEYDOWN:
-    case CM_MOUSEENTER:
-    case CM_MOUSELEAVE:
     case CM_ENABLEDCHANGED:
     case CM_TEXTCHANGED:
     case CM_FONTCHANGED: {
-      // Each may change the state: the look follows it. The focus has moved already when
-      // its messages arrive, and the dots come or go with it.
+      // Each may change the state: the look follows it, unless a fade already heads there.
+      // The focus has moved already when its messages arrive, and the dots come or go with it.
       const int Before = CurrentState();
       Next(Message);
       const bool Always = Message.Msg == WM_SETFOCUS || Message.Msg == WM_KILLFOCUS ||
                           Message.Msg == CM_ENABLEDCHANGED || Message.Msg == CM_TEXTCHANGED ||
                           Message.Msg == CM_FONTCHANGED;
-      if (Always || CurrentState() != Before) Repaint();
+      const int After = CurrentState();
+      if (Always || (After != Before && !FadingTo(After))) Repaint();
       return true;
     }
+    case WM_CANCELMODE:
+      if (Skinned) HideGlow(FCommonData);
+      return false;
     case WM_SIZE:
       FCommonData.BGChanged = true;
+      // The glow was made for the old size.
+      if (Skinned) ReleaseGlow(FCommonData.GlowID);
       return false;
     case WM_NCHITTEST:
       if (!Skinned || !CornerLetsClickThrough(Message.LParam)) return false;
@@ -309,6 +344,14 @@ bool TsButton::SkinCommand(TMessage& Message, const TMessageHookChain::TNext& Ne
     case SKC_PREPARE_CACHE:
       if (FCommonData.Skinned() && !PrepareCache()) FCommonData.FUpdating = true;
       return true;
+    case SKC_MOUSE_ENTER:
+    case SKC_MOUSE_LEAVE: {
+      // The skin manager's hot tracking may see the mouse go before the window does.
+      const bool WasAbove = FCommonData.FMouseAbove;
+      Next(Message);
+      FollowHover(WasAbove);
+      return true;
+    }
     case SKC_SKIN_REMOVED:
     case SKC_REPAINT:
       Next(Message);
@@ -333,7 +376,7 @@ void TsButton::MouseDown(TMessage& Message, const TMessageHookChain::TNext& Next
   FMouseClicked = true;
   // The system takes the capture and pushes the button; the pressed look follows.
   Next(Message);
-  if (!Down) Repaint();
+  if (!Down) FadeTo(2, false, true, TacAnimatEvent::aeMouseDown);
 }
 
 void TsButton::MouseUp(TMessage& Message, const TMessageHookChain::TNext& Next) {
@@ -346,5 +389,36 @@ void TsButton::MouseUp(TMessage& Message, const TMessageHookChain::TNext& Next) 
   PressedOverride = false;
   std::this_thread::sleep_for(ReleaseHold);
   Next(Message);
-  if (HandleAllocated()) Repaint();
+  if (!HandleAllocated() || Destroying()) return;
+  FCommonData.FUpdating = false;
+  // The picture shows the pressed look the fade back to hot starts from.
+  FCommonData.BGChanged = false;
+  if (FCommonData.FMouseAbove)
+    FadeTo(1, true, true, TacAnimatEvent::aeMouseUp);
+  else
+    Repaint();
+}
+
+void TsButton::FollowHover(bool WasAbove) {
+  const bool Above = FCommonData.FMouseAbove;
+  if (!WasAbove && Above && Enabled())
+    FadeTo(1, true, false, TacAnimatEvent::aeMouseEnter);
+  else if (WasAbove && !Above)
+    FadeTo(0, false, false, TacAnimatEvent::aeMouseLeave);
+}
+
+void TsButton::FadeTo(int NewState, bool ShowGlow, bool HalfSpeed, TacAnimatEvent Event) {
+  const TsSkinManager* Manager = FCommonData.SkinManager();
+  const bool Allowed = Manager && AnimEventAllowed(Event, AnimatEvents, Manager->AnimEffects.Buttons.Events);
+  // The picture is still the old look, which the fade starts from.
+  FCommonData.BGChanged = false;
+  StartStateFade(
+      FCommonData, NewState, [](TsCommonData& Data, int Iteration) { return StateFadeStep(Data, Iteration); },
+      ShowGlow, HalfSpeed, Allowed);
+}
+
+bool TsButton::FadingTo(int State) const {
+  const int Target = FadeTarget(FCommonData);
+  // The default look is the normal one's picture.
+  return Target >= 0 && Target == (State == 3 ? 0 : State);
 }

@@ -11,6 +11,7 @@
 #include "framework/MessageHookChain.h"
 #include "skin/controls/SkinnedControl.h"
 #include "skin/controls/core/ButtonCaption.h"
+#include "skin/frame/AnimEvents.h"
 #include "skin/render/DisabledLook.h"
 
 class TCanvas;
@@ -18,6 +19,7 @@ class TCanvas;
 class TsButton : public TsSkinnedControl<TButton> {
  public:
   explicit TsButton(TComponent* AOwner);
+  ~TsButton() override;
 
   // 0 normal, 1 hot, 2 pressed, 3 default.
   int CurrentState();
@@ -34,6 +36,8 @@ class TsButton : public TsSkinnedControl<TButton> {
   int FocusMargin = 1;
   int ContentMargin = 6;
   TsDisabledKind DisabledKind{dkBlended};
+  // Which state changes fade (aeGlobalDef: those the skin manager's button events name).
+  TacAnimatEvents AnimatEvents{TacAnimatEvent::aeGlobalDef};
 
   bool ReadProperty(const std::wstring& PropertyName, const TDescriptionValue& Value) override;
 
@@ -71,6 +75,12 @@ class TsButton : public TsSkinnedControl<TButton> {
   void DrawCaption(TCanvas& Canvas, int State);
   // Without a skin: the system's push-button frame, the caption and the focus rectangle.
   void PaintUnskinned(HDC DC);
-  // The new look shows now (the state changed).
+  // The new look shows now (the state changed); a fade on its way ends.
   void Repaint();
+  // The mouse came or went (it was above before the message when WasAbove): the look fades.
+  void FollowHover(bool WasAbove);
+  // Fades to NewState (0 normal, 1 hot, 2 pressed) when Event may fade, else shows it at once.
+  void FadeTo(int NewState, bool ShowGlow, bool HalfSpeed, TacAnimatEvent Event);
+  // A fade is running towards the look of State.
+  bool FadingTo(int State) const;
 };

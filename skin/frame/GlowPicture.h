@@ -12,3 +12,5 @@
 // Throws std::length_error for a size out of range, like NewBitmap32.
 TBitmap32 GlowPicture(int Width, int Height, const TsMaskData* Glow, TConstBitmapView Master,
                       const TsSectionLook& Look);
+// The same into Picture, which the caller made transparent black.
+void PaintGlowPicture(TBitmapView Picture, const TsMaskData* Glow, TConstBitmapView Master, const TsSectionLook& Look);

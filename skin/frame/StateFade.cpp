@@ -43,7 +43,10 @@ bool InitFade(TFade& Fade, int StartIteration, bool HalfSpeed, int NewState, boo
   }
 
   if (NewState == 1 && Previous < 1) {
+    // It starts where the glow stands on the six steps of a whole hover and ends those
+    // steps later, so a hover that interrupts a fade to normal still reaches the hot look.
     Fade.Iteration = RoundEven(FullSpeedIterations * Fade.Glow / FullGlow);
+    Fade.Iterations += Fade.Iteration;
   } else if (NewState == 0 && Previous == 1) {
     Fade.Iteration = Fade.Glow == 0 ? 0 : RoundEven((FullGlow - Fade.Glow) * Fade.Iterations / FullGlow);
   } else {

@@ -198,6 +198,22 @@ TEST(StateFade, LeavingDuringTheHoverStartsFromTheIntensityReached) {
   EXPECT_FALSE(A.RunAgain);
 }
 
+TEST(StateFade, EnteringAgainDuringTheFadeOutReachesTheHotLook) {
+  TFade Fade = AfterFullHover();
+  InitFade(Fade, FadeStartIteration(Fade), false, 0, true);
+  // Glow 297.5 is clamped to 255; 12 steps of 21.25 from iteration 0.
+  ExpectSteps(Fade, {{0, 234, true}, {1, 212, true}, {2, 191, true}, {3, 170, true}}, true);
+  EXPECT_EQ(Fade.Glow, 170);
+
+  EXPECT_FALSE(InitFade(Fade, FadeStartIteration(Fade), false, 1, true));
+  EXPECT_EQ(Fade.Iteration, 4);   // round(6 x 170 / 255)
+  EXPECT_EQ(Fade.Iterations, 6);  // two steps of 42.5 left: round(85 x 6 / 255)
+  EXPECT_EQ(Fade.GlowStep, 42.5);
+  // 212.5 rounds down to even; the glow and the hot look are whole before the fade ends.
+  ExpectSteps(Fade, {{4, 212, true}, {5, 255, true}, {6, 255, false}}, false);
+  EXPECT_FALSE(AdvanceFade(Fade));
+}
+
 TEST(StateFade, FreshTimerStartsTowardsNormalFromTheFullLook) {
   EXPECT_EQ(NewFade(false).Glow, 255);
   TFade Fade = NewFade(false);
@@ -219,17 +235,18 @@ TEST(FadeStartIteration, StepsLeftAndSixMoreAfterAFadeToNormal) {
 }
 
 TEST(InitFade, HotFromNormalRoundsHalvesToEven) {
-  // Steps round((255 - Glow) x 6 / 255), at least 1; start round(6 x Glow / 255).
+  // Steps round((255 - Glow) x 6 / 255), at least 1, each of (255 - Glow) / steps; start
+  // round(6 x Glow / 255); the fade ends that many steps after its start.
   const struct {
     double Glow;
     int Iterations, Iteration;
     double GlowStep;
   } Cases[] = {
-      {233.75, 1, 6, 21.25},    // 0.5 -> 0, at least 1; 5.5 -> 6
-      {191.25, 2, 4, 31.875},   // 1.5 -> 2; 4.5 -> 4
-      {148.75, 2, 4, 53.125},   // 2.5 -> 2; 3.5 -> 4
-      {106.25, 4, 2, 37.1875},  // 3.5 -> 4; 2.5 -> 2
-      {300, 1, 6, 0},           // clamped to 255 first
+      {233.75, 7, 6, 21.25},    // 0.5 -> 0, at least 1; 5.5 -> 6
+      {191.25, 6, 4, 31.875},   // 1.5 -> 2; 4.5 -> 4
+      {148.75, 6, 4, 53.125},   // 2.5 -> 2; 3.5 -> 4
+      {106.25, 6, 2, 37.1875},  // 3.5 -> 4; 2.5 -> 2
+      {300, 7, 6, 0},           // clamped to 255 first
   };
   for (const auto& C : Cases) {
     TFade Fade;

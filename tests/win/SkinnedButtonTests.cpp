@@ -10,6 +10,7 @@
 #include "framework/Application.h"
 #include "framework/Form.h"
 #include "skin/controls/sButton.h"
+#include "skin/frame/win32/StateFading.h"
 #include "skin/store/win32/sSkinManager.h"
 #include "tests/win/SkinTestSupport.h"
 #include "tests/win/WinTestSupport.h"
@@ -60,6 +61,11 @@ class SkinnedButton : public testing::Test {
     const auto End = std::chrono::steady_clock::now() + For;
     PumpUntil([&] { return std::chrono::steady_clock::now() >= End; }, For + 1s);
   }
+  // Serves messages for For, then until the button's fade has ended.
+  void Settle(std::chrono::milliseconds For) {
+    Pump(For);
+    PumpUntil([&] { return !FadeRunning(Button->SkinData()); }, 2s);
+  }
   // A point of the button on the screen, from its top left corner.
   POINT At(int X, int Y) const {
     POINT P{X, Y};
@@ -79,30 +85,30 @@ class SkinnedButton : public testing::Test {
 TEST_F(SkinnedButton, TheFaceFollowsHoverPressAndLeave) {
   EXPECT_EQ(Face(), NormalFace);
   MouseTo(At(65, 17));
-  Pump(150ms);
+  Settle(150ms);
   EXPECT_EQ(Face(), HotFace);
   LeftButton(true);
-  Pump(50ms);
+  Settle(50ms);
   EXPECT_EQ(Face(), PressedFace);
   // Dragged off while held: not shown pressed.
   MouseTo(At(200, 17));
-  Pump(150ms);
+  Settle(150ms);
   EXPECT_NE(Face(), PressedFace);
   LeftButton(false);
-  Pump(50ms);
+  Settle(50ms);
   EXPECT_EQ(Clicks, 0);
   // The press gave the button the focus: it keeps the hot look.
   EXPECT_EQ(Face(), HotFace);
   Other->SetFocus();
-  Pump(50ms);
+  Settle(50ms);
   EXPECT_EQ(Face(), NormalFace);
 }
 
 TEST_F(SkinnedButton, AReleaseOverTheButtonClicksOnceAfterHoldingThePressedLook) {
   MouseTo(At(65, 17));
-  Pump(150ms);
+  Settle(150ms);
   LeftButton(true);
-  Pump(50ms);
+  Settle(50ms);
   const auto Released = std::chrono::steady_clock::now();
   std::chrono::steady_clock::duration UntilClick{};
   Button->OnClick = [&](TObject*) {
@@ -111,7 +117,7 @@ TEST_F(SkinnedButton, AReleaseOverTheButtonClicksOnceAfterHoldingThePressedLook)
   };
   LeftButton(false);
   PumpUntil([&] { return Clicks > 0; }, 1s);
-  Pump(50ms);
+  Settle(50ms);
   EXPECT_EQ(Clicks, 1);
   EXPECT_GE(UntilClick, 30ms);
   EXPECT_EQ(Face(), HotFace);

@@ -530,6 +530,11 @@ bool TsCommonData::CommonWndProc(TMessage& Message) {
     case CM_MOUSEENTER:
       MouseEntered(Message.LParam);
       return false;
+    case WM_MOUSEMOVE:
+      // The manager's hot tracking may have taken the mouse away before the window's own
+      // tracking ended (which then sends no new enter): a move over the window again is one.
+      if (!FMouseAbove && CursorStillInside()) MouseEntered(0);
+      return false;
     case CM_MOUSELEAVE:
       MouseLeft();
       return false;
@@ -648,7 +653,9 @@ bool TsCommonData::CommonSkinCommand(TMessage& Message) {
       Message.Result = 1;
       break;
     case SKC_STOP_ANIMATIONS:
-      break;  // no state animation runs yet
+      // The fade ends with its timer and pictures; the next one makes a new timer.
+      AnimTimer.reset();
+      break;
     case SKC_BG_CHANGED:
       BGChanged = true;
       break;

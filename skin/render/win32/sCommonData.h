@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -26,8 +27,15 @@
 
 class TControl;
 class TWinControl;
+class TacThreadedTimer;
 class TsSkinManager;
 struct TsGeneralData;
+
+// Frees a control's fade timer: the frame's fade engine, which makes it, gives the function.
+struct TAnimTimerDeleter {
+  void (*Free)(TacThreadedTimer* Timer) = nullptr;
+  void operator()(TacThreadedTimer* Timer) const { Free(Timer); }
+};
 
 // CtrlSkinState bits.
 constexpr std::uint16_t csPrinting = 0x0200;
@@ -54,7 +62,10 @@ class TsCommonData : public TSkinState {
   bool HalfVisible = false;
   bool Loading = true;
   const int COC;
+  // The control's glow (an index into the frame's glow registry); -1 none.
   int GlowID = -1;
+  // The timer of the control's fades, made with its first fade.
+  std::unique_ptr<TacThreadedTimer, TAnimTimerDeleter> AnimTimer;
   int Texture = -1;
   int FHUEOffset = 0;
   int FSaturation = 0;

@@ -1,0 +1,196 @@
+// Fades and glows of the main window's command buttons, with the real window, the internal
+// skin and real mouse input: the glow window a hover raises, its place and size, its fade
+// out and removal, interrupted fades, and an idle window with no fade timer left running.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <initializer_list>
+#include <memory>
+
+#include "app/Unit1.h"
+#include "framework/Application.h"
+#include "skin/frame/win32/StateFading.h"
+#include "skin/frame/win32/acProvider.h"
+#include "skin/frame/win32/acGlow.h"
+#include "skin/store/win32/SkinManagerStartup.h"
+#include "skin/store/win32/sSkinManager.h"
+#include "tests/win/WinTestSupport.h"
+
+namespace {
+
+class GlowFade : public testing::Test {
+ protected:
+  TApplication App;
+  const TsManagerUnit& Unit = StartSkinManagerUnit({});
+  std::unique_ptr<TForm1> Form = std::make_unique<TForm1>(nullptr);
+  TsButton* Button = nullptr;
+
+  // Shown and activated as the program shows it, so that its frame is skinned too.
+  void SetUp() override {
+    MouseTo({2, 2});
+    Form->sSkinManager1->OnWindowActivated = SkinFormOnActivate;
+    Form->Show();
+    SetForegroundWindow(Form->Handle());
+    Button = Form->sButton1;
+    PumpUntil([] { return false; }, 200ms);
+  }
+  void TearDown() override { MouseTo({2, 2}); }
+
+  TsCommonData& Data() { return Button->SkinData(); }
+  RECT ButtonOnScreen() {
+    RECT R{};
+    GetWindowRect(Button->Handle(), &R);
+    return R;
+  }
+  POINT Middle() {
+    const RECT R = ButtonOnScreen();
+    return {(R.left + R.right) / 2, (R.top + R.bottom) / 2};
+  }
+  // The mouse onto the button, or away from the window, until the button has seen it
+  // (Wine tells a window that the mouse left it only after a moment).
+  bool Over() {
+    MouseTo(Middle());
+    return PumpUntil([&] { return Data().FMouseAbove; }, 1s);
+  }
+  bool Away() {
+    MouseTo({2, 2});
+    return PumpUntil([&] { return !Data().FMouseAbove; }, 1s);
+  }
+  // Waits until no fade of the button runs.
+  bool Settled() {
+    return PumpUntil([&] { return !FadeRunning(Data()); }, 2s);
+  }
+  // The button as the screen shows it and as its own picture has it, at a face pixel.
+  COLORREF OnScreen(int X, int Y) {
+    const RECT R = ButtonOnScreen();
+    return ScreenPixel({R.left + X, R.top + Y});
+  }
+  COLORREF InPicture(int X, int Y) {
+    const TPixel32 P = ReadPixel(Data().CachePicture(), X, Y);
+    return RGB((P >> 16) & 0xFF, (P >> 8) & 0xFF, P & 0xFF);
+  }
+};
+
+TEST_F(GlowFade, AHoveredButtonGlowsAroundItInAClickThroughWindowThatTheFadeRaisesToFull) {
+  ASSERT_EQ(Button->Width(), 130);
+  ASSERT_EQ(Button->Height(), 35);
+  ASSERT_TRUE(Over());
+  ASSERT_TRUE(Settled());
+
+  const HWND Glow = GlowWindow(Data().GlowID);
+  ASSERT_NE(Glow, nullptr);
+  const RECT B = ButtonOnScreen();
+  RECT G{};
+  GetWindowRect(Glow, &G);
+  // A 30 x 30 glow picture with borders 8, 8, 9, 8 reaching 3 pixels into the button:
+  // 130 + 8 + 9 - 6 = 141 wide, 35 + 8 + 8 - 6 = 45 high, 8 - 3 = 5 out at the top left.
+  EXPECT_EQ(G.left, B.left - 5);
+  EXPECT_EQ(G.top, B.top - 5);
+  EXPECT_EQ(G.right - G.left, 141);
+  EXPECT_EQ(G.bottom - G.top, 45);
+  const LONG ExStyle = GetWindowLongW(Glow, GWL_EXSTYLE);
+  for (const LONG Bit : std::initializer_list<LONG>{WS_EX_LAYERED, WS_EX_TRANSPARENT, WS_EX_NOACTIVATE, WS_EX_TOOLWINDOW})
+    EXPECT_EQ(ExStyle & Bit, Bit) << std::hex << Bit;
+  EXPECT_EQ(SendMessageW(Glow, WM_NCHITTEST, 0, MAKELPARAM(G.left + 2, G.top + 2)), HTTRANSPARENT);
+  EXPECT_TRUE(IsWindowVisible(Glow));
+  EXPECT_EQ(GlowAlpha(Data().GlowID), 255);
+  // The screen shows the hot look whole.
+  EXPECT_EQ(OnScreen(3, 17), InPicture(3, 17));
+}
+
+TEST_F(GlowFade, LeavingFadesTheGlowOutRemovesItsWindowAndEndsAtTheNormalLook) {
+  const COLORREF Normal = InPicture(3, 17);
+  ASSERT_TRUE(Over());
+  ASSERT_TRUE(Settled());
+  const COLORREF Hot = InPicture(3, 17);
+  ASSERT_NE(Hot, Normal);
+  const HWND Glow = GlowWindow(Data().GlowID);
+  ASSERT_NE(Glow, nullptr);
+
+  ASSERT_TRUE(Away());
+  // On its way down the glow is dimmer than full.
+  PumpUntil([] { return false; }, 40ms);
+  if (Data().GlowID >= 0) {
+    EXPECT_LT(GlowAlpha(Data().GlowID), 255);
+  }
+  ASSERT_TRUE(Settled());
+  EXPECT_EQ(Data().GlowID, -1);
+  EXPECT_FALSE(IsWindow(Glow));
+  EXPECT_EQ(InPicture(3, 17), Normal);
+  EXPECT_EQ(OnScreen(3, 17), Normal);
+}
+
+TEST_F(GlowFade, AFadeInterruptedEitherWayEndsInThePictureOfTheLastMove) {
+  const COLORREF Normal = InPicture(3, 17);
+  // Leave during the hover's fade: back to normal, no glow left.
+  ASSERT_TRUE(Over());
+  ASSERT_TRUE(Away());
+  ASSERT_TRUE(Settled());
+  EXPECT_EQ(Data().GlowID, -1);
+  EXPECT_EQ(OnScreen(3, 17), Normal);
+
+  // Hover, leave, and enter again during the fade out: hot whole, glow at full.
+  ASSERT_TRUE(Over());
+  ASSERT_TRUE(Settled());
+  const COLORREF Hot = InPicture(3, 17);
+  ASSERT_TRUE(Away());
+  PumpUntil([] { return false; }, 30ms);
+  ASSERT_TRUE(Over());
+  ASSERT_TRUE(Settled());
+  EXPECT_EQ(OnScreen(3, 17), Hot);
+  EXPECT_EQ(GlowAlpha(Data().GlowID), 255);
+}
+
+TEST_F(GlowFade, AfterALeaveThatDoesNotFadeTheNextHoverFadesAgain) {
+  TsSkinManager& Manager = *Button->SkinData().SkinManager();
+  ASSERT_TRUE(Over());
+  ASSERT_TRUE(Settled());
+  Manager.AnimEffects.Buttons.Events.Exclude(TacBtnEvent::beMouseLeave);
+  ASSERT_TRUE(Away());
+  EXPECT_FALSE(FadeRunning(Data()));
+  EXPECT_EQ(Data().GlowID, -1);
+  Manager.AnimEffects.Buttons.Events.Include(TacBtnEvent::beMouseLeave);
+  ASSERT_TRUE(Over());
+  EXPECT_EQ(FadeTarget(Data()), 1);
+  EXPECT_TRUE(Settled());
+  EXPECT_EQ(GlowAlpha(Data().GlowID), 255);
+}
+
+TEST_F(GlowFade, PressingLowersTheGlowUntilItIsGone) {
+  ASSERT_TRUE(Over());
+  ASSERT_TRUE(Settled());
+  ASSERT_GE(Data().GlowID, 0);
+  // Held down, the mouse is captured: the pressed fade lowers the glow and then hides it.
+  LeftButton(true);
+  ASSERT_TRUE(PumpUntil([&] { return Data().GlowID < 0; }, 1s));
+  EXPECT_TRUE(Settled());
+  // Moved off while held, and released there: no click, no glow.
+  MouseTo({2, 2});
+  LeftButton(false);
+  ASSERT_TRUE(Settled());
+  EXPECT_EQ(Data().GlowID, -1);
+
+}
+
+TEST_F(GlowFade, OnceEveryFadeHasEndedNoTimerOfOursIsLeftRunning) {
+  for (TsButton* Each : {Form->sButton1, Form->sButton2, Form->sButton3}) {
+    Button = Each;
+    MouseTo(Middle());
+    ASSERT_TRUE(PumpUntil([&] { return FadeRunning(Data()); }, 1s));
+  }
+  MouseTo({2, 2});
+  ASSERT_TRUE(PumpUntil(
+      [&] {
+        return !FadeRunning(Form->sButton1->SkinData()) && !FadeRunning(Form->sButton2->SkinData()) &&
+               !FadeRunning(Form->sButton3->SkinData());
+      },
+      2s));
+  PumpUntil([] { return false; }, 200ms);
+  // Nothing is left to tick: no timer message waits after a quiet spell.
+  Sleep(60);
+  MSG Message;
+  EXPECT_FALSE(PeekMessageW(&Message, nullptr, WM_TIMER, WM_TIMER, PM_NOREMOVE));
+  EXPECT_TRUE(GlowEffects.empty());
+}
+
+}  // namespace
