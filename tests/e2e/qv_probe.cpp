@@ -1,5 +1,6 @@
 // qv_probe: the run command's hands and eyes on a running Quorvane window.
 //   qv_probe click CAPTION TEXT     clicks the control showing TEXT in the window CAPTION
+//   qv_probe rect CAPTION TEXT      prints the screen rectangle (left top right bottom) of that control
 //   qv_probe output CAPTION         waits until the output pane has settled, prints its text
 //   qv_probe geometry CAPTION       prints the window's screen rectangle as WxH+X+Y
 //   qv_probe close CAPTION          closes the window and waits for its program to end
@@ -52,7 +53,7 @@ int Fail(const char* Message) {
 }  // namespace
 
 int wmain(int Argc, wchar_t** Argv) {
-  if (Argc < 3) return Fail("usage: qv_probe click|output|geometry|close|preview CAPTION [ARGUMENTS]");
+  if (Argc < 3) return Fail("usage: qv_probe click|rect|output|geometry|close|preview CAPTION [ARGUMENTS]");
   const std::wstring Command = Argv[1];
   HWND Window = WaitForWindow(Argv[2]);
   if (!Window) return Fail("window not found");
@@ -62,6 +63,15 @@ int wmain(int Argc, wchar_t** Argv) {
     WaitUntil([&] { return (Target = FindChildByText(Window, Argv[3])) != nullptr; }, 10s);
     if (!Target) return Fail("control not found");
     Click(Target);
+    return 0;
+  }
+  if (Command == L"rect" && Argc == 4) {
+    HWND Target = nullptr;
+    WaitUntil([&] { return (Target = FindChildByText(Window, Argv[3])) != nullptr; }, 10s);
+    if (!Target) return Fail("control not found");
+    RECT Bounds{};
+    GetWindowRect(Target, &Bounds);
+    std::printf("%ld %ld %ld %ld\n", Bounds.left, Bounds.top, Bounds.right, Bounds.bottom);
     return 0;
   }
   if (Command == L"output") {

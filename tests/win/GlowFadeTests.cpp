@@ -169,7 +169,7 @@ TEST_F(GlowFade, PressingLowersTheGlowUntilItIsGone) {
   LeftButton(false);
   ASSERT_TRUE(Settled());
   EXPECT_EQ(Data().GlowID, -1);
-
+  EXPECT_EQ(Form->CmdThread, nullptr);
 }
 
 TEST_F(GlowFade, OnceEveryFadeHasEndedNoTimerOfOursIsLeftRunning) {

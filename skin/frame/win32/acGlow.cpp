@@ -49,6 +49,8 @@ bool TacGlowEffect::Show(const TRect& RealRect, HWND Anchor, BYTE Alpha) {
 }
 
 void TacGlowEffect::SetAlpha(BYTE Alpha) {
+  // The picture is given again with the new alpha: Wine keeps the old alpha when only the
+  // alpha is given.
   if (Wnd && AlphaBmp && UpdateLayeredPicture(Wnd->Handle(), &*AlphaBmp, Alpha)) FAlpha = Alpha;
 }
 
