@@ -391,8 +391,7 @@ void TsButton::MouseUp(TMessage& Message, const TMessageHookChain::TNext& Next) 
   Next(Message);
   if (!HandleAllocated() || Destroying()) return;
   FCommonData.FUpdating = false;
-  // The picture shows the pressed look the fade back to hot starts from.
-  FCommonData.BGChanged = false;
+  // From the pressed look just shown back to hot.
   if (FCommonData.FMouseAbove)
     FadeTo(1, true, true, TacAnimatEvent::aeMouseUp);
   else

@@ -172,6 +172,19 @@ TEST_F(GlowFade, PressingLowersTheGlowUntilItIsGone) {
   EXPECT_EQ(Form->CmdThread, nullptr);
 }
 
+TEST_F(GlowFade, MovingTheWindowRemovesTheGlowAtOnce) {
+  ASSERT_TRUE(Over());
+  ASSERT_TRUE(Settled());
+  const HWND Glow = GlowWindow(Data().GlowID);
+  ASSERT_NE(Glow, nullptr);
+  RECT W{};
+  GetWindowRect(Form->Handle(), &W);
+  SetWindowPos(Form->Handle(), nullptr, W.left + 10, W.top + 10, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+  EXPECT_EQ(Data().GlowID, -1);
+  EXPECT_FALSE(IsWindow(Glow));
+  EXPECT_TRUE(GlowEffects.empty());
+}
+
 TEST_F(GlowFade, OnceEveryFadeHasEndedNoTimerOfOursIsLeftRunning) {
   for (TsButton* Each : {Form->sButton1, Form->sButton2, Form->sButton3}) {
     Button = Each;

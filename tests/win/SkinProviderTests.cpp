@@ -265,16 +265,31 @@ TEST_F(SkinProvider, TheCloseButtonClosesOnlyWhenReleasedOverIt) {
   EXPECT_EQ(Main->Closes, 1);
 }
 
-TEST_F(SkinProvider, TheCloseButtonShowsItsHotLookWhileTheMouseIsOverIt) {
+// With glowing on, the hot look lives on a window of its own over the button (see the
+// caption button tests) and the frame keeps the normal look; with glowing off the frame
+// itself shows the hot look.
+TEST_F(SkinProvider, TheFrameShowsTheCloseButtonsHotLookOnlyWithGlowingOff) {
   const RECT Close = TExpectedFrame().Close(Width());
   const POINT Centre{(Close.left + Close.right) / 2, (Close.top + Close.bottom) / 2};
   // Left of the cross, on the hot state's plate (0xB84A4A, from (2, 3) to (22, 23)).
   const POINT OnPlate{Close.left + 4, Close.top + 12};
-  EXPECT_TRUE(IsGrey(At(Printed(), OnPlate.x, OnPlate.y), 0x42, 0x50));
-  SendNonClient(WM_NCMOUSEMOVE, HTCLOSE, Centre);
-  EXPECT_EQ(At(Printed(), OnPlate.x, OnPlate.y), RGB(0xB8, 0x4A, 0x4A));
-  SendNonClient(WM_NCMOUSEMOVE, HTCAPTION, {Width() / 2, TExpectedFrame().VCenter});
-  EXPECT_TRUE(IsGrey(At(Printed(), OnPlate.x, OnPlate.y), 0x42, 0x50));
+  struct TCase {
+    bool AllowGlowing;
+    bool HotInFrame;
+  };
+  for (const TCase& Case : {TCase{true, false}, TCase{false, true}}) {
+    SCOPED_TRACE(Case.AllowGlowing);
+    Main->sSkinManager1->Effects.AllowGlowing = Case.AllowGlowing;
+    EXPECT_TRUE(IsGrey(At(Printed(), OnPlate.x, OnPlate.y), 0x42, 0x50));
+    SendNonClient(WM_NCMOUSEMOVE, HTCLOSE, Centre);
+    const COLORREF Hot = At(Printed(), OnPlate.x, OnPlate.y);
+    if (Case.HotInFrame)
+      EXPECT_EQ(Hot, RGB(0xB8, 0x4A, 0x4A));
+    else
+      EXPECT_TRUE(IsGrey(Hot, 0x42, 0x50)) << std::hex << Hot;
+    SendNonClient(WM_NCMOUSEMOVE, HTCAPTION, {Width() / 2, TExpectedFrame().VCenter});
+    EXPECT_TRUE(IsGrey(At(Printed(), OnPlate.x, OnPlate.y), 0x42, 0x50));
+  }
 }
 
 // Where the popup menu window was while a timer ran inside the menu's own loop.

@@ -240,11 +240,37 @@ void DrawGrip(TCanvas& Canvas, int) {
 // ---- Glows and the extended border
 
 // A soft light glow around an element that covers the glow picture but Border pixels.
-TBitmap32 DrawGlow(int Size, double Border, double Strength) {
-  TCanvas Canvas(Size, Size);
+void PaintGlow(TCanvas& Canvas, double Border, double Strength) {
+  const double Size = Canvas.Width();
   const TRoundRect Element{Border, Border, Size - Border, Size - Border, 3};
   Canvas.FillSoft([&](TPointF P) { return Strength * (1 - SmoothStep(-1, Border, RoundRectDistance(P, Element))); },
                   GlowLight);
+}
+
+TBitmap32 DrawGlow(int Size, double Border, double Strength) {
+  TCanvas Canvas(Size, Size);
+  PaintGlow(Canvas, Border, Strength);
+  return Canvas.ToBitmap();
+}
+
+// A caption button's glow picture, 30 x 30: the whole hot button (24 x 25) with its glow
+// around it. The frame shows it as it is over a hot button, moved out by the glow margin
+// (3), so the button sits at (3, 3).
+TBitmap32 DrawCaptionGlow(TCaptionKind Kind, double Strength) {
+  constexpr int Margin = 3;
+  TCanvas Canvas(30, 30);
+  PaintGlow(Canvas, 8, Strength);
+  TCanvas Button(24, 25);
+  DrawCaption(Button, 1, Kind);
+  const TBitmap32 Hot = Button.ToBitmap();
+  for (int Y = 0; Y < Hot.Height(); ++Y)
+    for (int X = 0; X < Hot.Width(); ++X) {
+      const TPixel32 P = Hot.Row(Y)[X];
+      if (PixelAlpha(P) == 0) continue;
+      const double Left = X + Margin;
+      const double Top = Y + Margin;
+      FillBox(Canvas, {Left, Top, Left + 1, Top + 1}, Solid(Rgb(P & 0xFFFFFFu, PixelAlpha(P) / 255.0)));
+    }
   return Canvas.ToBitmap();
 }
 
@@ -320,10 +346,10 @@ std::vector<TSkinPicture> DrawSkinPictures() {
   return {
       {"ButtonHuge.bmp", WriteBmp32(DrawButtonHuge().View())},
       {"Master.bmp", WriteBmp32(DrawMaster().View())},
-      {"CloseBtnGlow.png", EncodePng(DrawGlow(30, 8, 0.45))},
-      {"MaxBtnGlow.png", EncodePng(DrawGlow(30, 8, 0.35))},
-      {"MinBtnGlow.png", EncodePng(DrawGlow(30, 8, 0.35))},
-      {"NormalBtnGlow.png", EncodePng(DrawGlow(30, 8, 0.35))},
+      {"CloseBtnGlow.png", EncodePng(DrawCaptionGlow(TCaptionKind::Close, 0.45))},
+      {"MaxBtnGlow.png", EncodePng(DrawCaptionGlow(TCaptionKind::Max, 0.35))},
+      {"MinBtnGlow.png", EncodePng(DrawCaptionGlow(TCaptionKind::Min, 0.35))},
+      {"NormalBtnGlow.png", EncodePng(DrawCaptionGlow(TCaptionKind::Restore, 0.35))},
       {"EditGlow.png", EncodePng(DrawGlow(30, 8, 0.40))},
       {"ExtBord.png", EncodePng(DrawExtendedBorder())},
       // Glyphs of their own are copied whole, alpha included: the grip brings the size

@@ -1,5 +1,5 @@
 // Sections: creation; geometry; the skin's coming and going; the picture; on screen;
-// messages; skin commands; the mouse on the frame.
+// messages; skin commands; the mouse on the frame; caption button looks.
 #include "skin/frame/win32/sSkinProvider.h"
 
 #include <windowsx.h>
@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "framework/Application.h"
 #include "framework/Canvas.h"
 #include "framework/Colors.h"
 #include "framework/Font.h"
@@ -17,6 +18,7 @@
 #include "skin/frame/RegionRects.h"
 #include "skin/frame/win32/PreviewHandshake.h"
 #include "skin/frame/win32/SysMenuDrop.h"
+#include "skin/frame/win32/acGlow.h"
 #include "skin/render/MaskPaint.h"
 #include "skin/render/SectionPaint.h"
 #include "skin/render/win32/ClipChildren.h"
@@ -116,6 +118,8 @@ TsSkinProvider::TsSkinProvider(TCustomForm* AForm)
     : TComponent(AForm), FForm(AForm), FCommonData(AForm, cocFormFrame), FRegistration(AForm) {
   FCommonData.SetSkinSection("FORM");
   FCommonData.Loaded(false);
+  ButtonClose.cpHitCode = HTCLOSE;
+  ButtonClose.cpGlyphType = tgCloseAlone;
   // Added after the skin data's own hook, so the frame sees every message first.
   FHook = AForm->AddMessageHook(
       [this](TMessage& Message, const TMessageHookChain::TNext& Next) { NewWndProc(Message, Next); });
@@ -243,6 +247,7 @@ void TsSkinProvider::RestoreSystemFrame() {
   FCommonData.FCacheBmp.reset();
   FCommonData.BGChanged = true;
   RgnChanged = true;
+  KillAnimations();
   ButtonClose.cpState = 0;
   CurrentHT = 0;
   biClicked = false;
@@ -361,7 +366,9 @@ void TsSkinProvider::PaintCaptionButtons(TBitmapView Picture) {
   const int Glyph = Store.ConstData().TitleGlyphs[tgCloseAlone];
   if (!Store.IsValidImgIndex(Glyph)) return;
   const TsMaskData& Mask = Store.ma()[static_cast<std::size_t>(Glyph)];
-  const int State = std::clamp(ButtonClose.cpState, 0, std::max(0, Mask.ImageCount - 1));
+  // With an overlay for the hot and pressed looks the picture keeps the normal one.
+  const int Shown = AnimatedButtons() ? 0 : ButtonClose.cpState;
+  const int State = std::clamp(Shown, 0, std::max(0, Mask.ImageCount - 1));
   // The normal look of a button of an inactive form, or of a disabled one, is faded.
   const bool Faded = State == 0 && (!FormActive || !CloseEnabled());
   TCacheInfo Behind;
@@ -553,6 +560,11 @@ bool TsSkinProvider::SkinnedMessage(TMessage& Message, const TMessageHookChain::
     case WM_SIZE:
       WMSize(Message, Next);
       return true;
+    case WM_MOVE:
+      // Overlays and glows stay where they were shown: they go, the next hover makes new ones.
+      KillAnimations();
+      ClearGlows();
+      return false;
     case WM_GETMINMAXINFO:
       WMGetMinMaxInfo(Message, Next);
       return true;
@@ -562,6 +574,7 @@ bool TsSkinProvider::SkinnedMessage(TMessage& Message, const TMessageHookChain::
     case CM_VISIBLECHANGED:
       if (Message.WParam && (RTInit || !FPrepared)) LoadInit();
       if (!Message.WParam) {
+        KillAnimations();
         FCommonData.FCacheBmp.reset();
         FCommonData.BGChanged = true;
       }
@@ -664,6 +677,7 @@ void TsSkinProvider::WMPrint(TMessage& Message) {
 }
 
 void TsSkinProvider::WMNCActivate(TMessage& Message, const TMessageHookChain::TNext& Next) {
+  ClearGlows();
   const bool Active = Message.WParam != 0;
   if (Active != FormActive) {
     FormActive = Active;
@@ -686,6 +700,7 @@ void TsSkinProvider::WMSetText(TMessage& Message, const TMessageHookChain::TNext
 }
 
 void TsSkinProvider::WMSize(TMessage& Message, const TMessageHookChain::TNext& Next) {
+  KillAnimations();
   Next(Message);
   const HWND Window = Handle();
   if (!IsWindowVisible(Window) || IsIconic(Window)) return;
@@ -725,6 +740,8 @@ bool TsSkinProvider::SkinCommand(TMessage& Message, const TMessageHookChain::TNe
     case SKC_SKIN_LOADED:
       Next(Message);
       if (OurManager) {
+        KillAnimations();
+        ClearGlows();
         RefreshIndexes();
         DropGlowCaches();
         // Set up again once the new skin is in use.
@@ -735,8 +752,15 @@ bool TsSkinProvider::SkinCommand(TMessage& Message, const TMessageHookChain::TNe
       return true;
     case SKC_SKIN_REMOVED:
       Next(Message);
-      if (OurManager) RestoreSystemFrame();
+      if (OurManager) {
+        ClearGlows();
+        RestoreSystemFrame();
+      }
       return true;
+    case SKC_STOP_ANIMATIONS:
+      KillAnimations();
+      ClearGlows();
+      return false;
     case SKC_REPAINT:
       if (OurManager && FCommonData.Skinned(true) && !FPrepared) PrepareForm();
       if (OurManager) AdaptControls();
@@ -867,18 +891,22 @@ void TsSkinProvider::ButtonReleased(TFrameHitCode Code) {
 
 void TsSkinProvider::SetHotElement(int Code) {
   if (Code == CurrentHT) return;
-  const bool WasShown = ButtonClose.cpState != 0;
-  if (CurrentHT == hcClose) ButtonClose.cpState = 0;
-  CurrentHT = Code;
-  if (!biClicked && Code == hcClose) ButtonClose.cpState = 1;
-  if (WasShown != (ButtonClose.cpState != 0)) {
-    FCommonData.BGChanged = true;
-    RepaintFrame();
+  if (CurrentHT == hcClose) {
+    ButtonClose.cpState = 0;
+    RepaintCaptionButton(hcClose);
   }
+  CurrentHT = Code;
+  // A pressed button keeps every other from turning hot until the release.
+  if (biClicked || Code != hcClose) return;
+  ButtonClose.cpState = 1;
+  RepaintCaptionButton(Code);
 }
 
 void TsSkinProvider::PressElement(int Code) {
-  if (Code != CurrentHT) SetHotElement(Code);
+  if (Code != CurrentHT && CurrentHT == hcClose) {
+    ButtonClose.cpState = 0;
+    RepaintCaptionButton(hcClose);
+  }
   CurrentHT = Code;
   if (Code != hcClose || !CloseEnabled()) {
     CurrentHT = 0;
@@ -886,6 +914,38 @@ void TsSkinProvider::PressElement(int Code) {
   }
   ButtonClose.cpState = 2;
   biClicked = true;
-  FCommonData.BGChanged = true;
-  RepaintFrame();
+  RepaintCaptionButton(Code);
 }
+
+// ---- Caption button looks ----
+
+bool TsSkinProvider::AnimatedButtons() const {
+  const TsSkinManager* Manager = FCommonData.SkinManager();
+  // The overlays are top-level windows: a child form's buttons are painted in place.
+  return Manager && Manager->Effects.AllowGlowing && (StyleOf(Handle()) & WS_CHILD) == 0;
+}
+
+void TsSkinProvider::RepaintCaptionButton(int Code) {
+  if (Code != hcClose) return;
+  if (!AnimatedButtons()) {
+    FCommonData.BGChanged = true;
+    RepaintFrame();
+    return;
+  }
+  // The picture is left as it is: the overlay carries the hot and pressed looks.
+  const int State = ButtonClose.cpState;
+  StartButtonAnimation(ButtonClose, State,
+                       CaptionButtonIterations(State, FCommonData.SkinManager()->Effects.AllowAnimation), State != 0);
+}
+
+void TsSkinProvider::StartButtonAnimation(TsCaptionButton& Button, int State, int Iterations, bool Up) {
+  if (Application && Application->Terminated()) return;
+  if (Button.cpTimer) {
+    Button.cpTimer->Restart(Iterations, Up);
+    return;
+  }
+  Button.cpTimer = std::make_unique<TacSBAnimation>(FCommonData, Handle(), Button, Iterations);
+  Button.cpTimer->StartAnimation(State, true);
+}
+
+void TsSkinProvider::KillAnimations() { ButtonClose.cpTimer.reset(); }

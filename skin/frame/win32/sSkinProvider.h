@@ -21,18 +21,13 @@
 #include "skin/frame/FrameItems.h"
 #include "skin/frame/win32/DisabledCover.h"
 #include "skin/frame/win32/acCtrlAdapter.h"
+#include "skin/frame/win32/sCaptionButton.h"
 #include "skin/render/TextGlow.h"
 #include "skin/render/win32/sCtrlSkinData.h"
 #include "skin/store/win32/SkinCommands.h"
 
 class TCustomForm;
 class TsSkinManager;
-
-// One caption button (the frame shows only the close button).
-struct TsCaptionButton {
-  int cpState = 0;  // 0 normal, 1 hot, 2 pressed
-  TRect cpRect;     // window coordinates, those of the cached picture
-};
 
 class TsSkinProvider : public TComponent {
  public:
@@ -50,6 +45,7 @@ class TsSkinProvider : public TComponent {
   // Standard controls of the form are given the skin's look where they can be.
   bool AllowSkin3rdParty = true;
   const TacCtrlAdapter* ControlAdapter() const { return Adapter ? &*Adapter : nullptr; }
+  // The frame's only caption button.
   TsCaptionButton ButtonClose;
 
   // ---- Geometry (window coordinates)
@@ -148,6 +144,12 @@ class TsSkinProvider : public TComponent {
   void AnswerBackground(BackgroundInfo& Info);
   void SetHotElement(int Code);
   void PressElement(int Code);
+  // Shows the button Code in its state: on an overlay that fades (StartButtonAnimation)
+  // when the caption buttons glow, else by painting the frame again.
+  void RepaintCaptionButton(int Code);
+  bool AnimatedButtons() const;
+  void StartButtonAnimation(TsCaptionButton& Button, int State, int Iterations, bool Up);
+  void KillAnimations();
   // The hit code of a point in screen coordinates.
   TFrameHitCode HitCodeAt(POINT Screen) const;
   void TellChildren(int Code);
