@@ -1,6 +1,9 @@
 // Painting the main window's skinned surfaces with the internal skin (native, Release):
 // every section the window shows, each into its own picture, as the controls repaint them
-// (goal: under 0.7 ms in all), also without the borders' centre pieces and control by control; and single nine-piece borders, in microseconds per call.
+// (goal: under 0.7 ms in all; a repaint finds the stretched border pieces in the store's
+// cache), as the first paint after a change of skin (the cache emptied before every
+// frame), also without the borders' centre pieces and control by control; and single
+// nine-piece borders without a cache, in microseconds per call.
 // Texture fills by mode, in microseconds per call. The main window's two pictures composed
 // into their images' pictures (Mitchell resize included), in microseconds per call.
 // Run: paint_bench --benchmark_repetitions=15 --benchmark_report_aggregates_only=true
@@ -78,8 +81,10 @@ const std::vector<TControl>& MainWindow() {
 constexpr int TitleHeight = 26;
 
 // Paints the controls First .. Last - 1 of the main window (the form first: the others
-// lie on its picture).
-void PaintControls(benchmark::State& State, bool CentrePieces, std::size_t First, std::size_t Last) {
+// lie on its picture); with FirstPaint the store's stretched pieces are let go before each
+// frame.
+void PaintControls(benchmark::State& State, bool CentrePieces, std::size_t First, std::size_t Last,
+                   bool FirstPaint = false) {
   const TsSkinStore& Store = Skin(CentrePieces);
   const std::vector<TControl>& Controls = MainWindow();
   std::vector<TBitmap32> Pictures;
@@ -123,17 +128,19 @@ void PaintControls(benchmark::State& State, bool CentrePieces, std::size_t First
   for (std::size_t Index = 0; Index < First; ++Index) Paint(Index);
 
   for (auto _ : State) {
+    if (FirstPaint) Store.StretchCache().Clear();
     for (std::size_t Index = First; Index < Last; ++Index) Paint(Index);
     benchmark::DoNotOptimize(Pictures[Last - 1].Row(0));
   }
   State.counters["pictures"] = static_cast<double>(Last - First);
 }
 
-void MainWindowSections(benchmark::State& State, bool CentrePieces) {
-  PaintControls(State, CentrePieces, 0, MainWindow().size());
+void MainWindowSections(benchmark::State& State, bool CentrePieces, bool FirstPaint) {
+  PaintControls(State, CentrePieces, 0, MainWindow().size(), FirstPaint);
 }
-BENCHMARK_CAPTURE(MainWindowSections, AsTheSkinIs, true)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(MainWindowSections, FramesOnly, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(MainWindowSections, AsTheSkinIs, true, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(MainWindowSections, FirstPaint, true, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(MainWindowSections, FramesOnly, false, false)->Unit(benchmark::kMillisecond);
 
 // The share of each kind of control, as the skin is.
 void OneControl(benchmark::State& State, std::size_t Index) { PaintControls(State, true, Index, Index + 1); }

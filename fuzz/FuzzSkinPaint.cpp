@@ -4,8 +4,9 @@
 // or inverted; textures in every fill mode, nine-piece borders and whole sections also into
 // rectangles far larger than the picture or at the ends of the int range, sections also from
 // offsets at the ends of the int range. Nothing may be read or written out of bounds
-// (ASan watches), nothing may throw or overflow (UBSan). Inputs are mutated by the mutator
-// in SkinFuzzing.cpp.
+// (ASan watches), nothing may throw or overflow (UBSan), and a nine-piece border painted
+// with a cache of stretched pieces must be the border painted without one. Inputs are
+// mutated by the mutator in SkinFuzzing.cpp.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -14,6 +15,7 @@
 
 #include "fuzz/SkinFuzzing.h"
 #include "gfx/Bitmap32.h"
+#include "gfx/StretchCache.h"
 #include "skin/render/CacheInfo.h"
 #include "skin/render/MaskPaint.h"
 #include "skin/render/SectionPaint.h"
@@ -82,8 +84,18 @@ void PaintTextures(TBitmap32& Picture, const TRect& Target, const TCacheInfo& Pa
   PaintMaskedTexture(Picture.View(), Left, Parent, Mode % 2 ? 10 : 0, Item, Master);
 }
 
+// A border painted with Cache and without it: any pixel that differs is a finding.
+void PaintNinePieceTwice(TBitmap32& Picture, const TRect& Target, const TCacheInfo& Parent, int State,
+                         const TsMaskData& Item, TConstBitmapView Master, TStretchCache& Cache) {
+  TBitmap32 Cached = Picture;
+  PaintNinePiece(Picture.View(), Target, Parent, true, State, Item, Master);
+  PaintNinePiece(Cached.View(), Target, Parent, true, State, Item, Master, &Cache);
+  if (Cached != Picture) __builtin_trap();
+}
+
 // Each item gets a fill mode of its own, so that an input with enough items reaches them all.
-void PaintItems(const TsSkinStore& Store, TBitmap32& Picture, const TCacheInfo& Parent, int FirstMode) {
+void PaintItems(const TsSkinStore& Store, TBitmap32& Picture, const TCacheInfo& Parent, int FirstMode,
+                TStretchCache& Cache) {
   const TConstBitmapView Master = Store.MasterBitmap().View();
   int Mode = FirstMode;
   for (const TsMaskData& Item : Store.ma()) {
@@ -91,7 +103,7 @@ void PaintItems(const TsSkinStore& Store, TBitmap32& Picture, const TCacheInfo& 
       PaintStateImage(Picture.View(), {PictureWidth - 5, -3}, State, Parent, Item, Master, 1);
       PaintStateImage(Picture.View(), {2, 1}, State, Parent, Item, Master, 0);
       for (const TRect& Target : Targets) {
-        PaintNinePiece(Picture.View(), Target, Parent, true, State, Item, Master);
+        PaintNinePieceTwice(Picture, Target, Parent, State, Item, Master, Cache);
         PaintNinePieceAlpha(Picture.View(), Target, Parent, State, Item, Master, 200, {2, 1, 40, 3});
         PaintTextures(Picture, Target, Parent, Item, Master, Mode);
       }
@@ -99,7 +111,7 @@ void PaintItems(const TsSkinStore& Store, TBitmap32& Picture, const TCacheInfo& 
     for (const TRect& Target : ExtremeTargets) {
       PaintTextures(Picture, Target, Parent, Item, Master, Mode);
       // State 1: borders that skip state 0 are painted too.
-      PaintNinePiece(Picture.View(), Target, Parent, true, 1, Item, Master);
+      PaintNinePieceTwice(Picture, Target, Parent, 1, Item, Master, Cache);
       PaintNinePieceAlpha(Picture.View(), Target, Parent, 1, Item, Master, 200, {2, 1, 40, 3});
     }
     Mode = (Mode + 1) % FillModes;
@@ -116,6 +128,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
   TBitmap32 Picture(PictureWidth, PictureHeight);
   const TCacheInfo Parent = ParentAnswer(static_cast<int>(Size % 3), Behind);
   PaintSections(Store, Picture, Parent);
-  PaintItems(Store, Picture, Parent, static_cast<int>(Size % FillModes));
+  // A small cache, so that entries are also let go while painting.
+  TStretchCache Cache(1 << 14);
+  PaintItems(Store, Picture, Parent, static_cast<int>(Size % FillModes), Cache);
   return 0;
 }

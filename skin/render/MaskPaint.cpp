@@ -16,6 +16,7 @@
 #include "skin/render/PixelFill.h"
 #include "gfx/BlockClip.h"
 #include "gfx/Resample.h"
+#include "gfx/StretchCache.h"
 
 #if defined(__x86_64__)
 #include <emmintrin.h>
@@ -276,11 +277,12 @@ void TilePiece(const TPiece& P, const TArea& Target, TConstBitmapView Img, TCons
 // Stretches a piece (image and mask alike) to its target size, working out only the part
 // inside Target, in scratch bitmaps of that part's size. The centre, and a side that shrinks
 // along its length only, get the smooth filter; everything else drops or repeats pixels as
-// the window system's colour-on-colour stretch does. A scratch bitmap that cannot be made
-// leaves the piece out.
+// the window system's colour-on-colour stretch does. With a Cache, a stretch of the same
+// pixels to the same size is taken from it instead of being worked out again. A scratch
+// bitmap that cannot be made leaves the piece out.
 template <class TPut>
 void StretchPiece(const TPiece& P, const TArea& Target, TConstBitmapView Img, TConstBitmapView Mask, int MaskDY,
-                  bool Masked, TPut&& Put) {
+                  bool Masked, TStretchCache* Cache, TPut&& Put) {
   const std::int64_t W = P.Dst.Width();
   const std::int64_t H = P.Dst.Height();
   const int SW = P.Src.Width();
@@ -293,10 +295,17 @@ void StretchPiece(const TPiece& P, const TArea& Target, TConstBitmapView Img, TC
   const bool Smooth = Masked && (P.Kind == TPieceKind::Centre || ShrinksOneWay) && W > 1 && H > 1 && SW > 1 && SH > 1;
   // The image and, when masked, its mask; smooth pieces are always masked and share the
   // resampling weights.
+  const std::array<TConstBitmapView, 2> Sources{SubView(Img, P.Src),
+                                                Masked ? SubView(Mask, P.Src.Offset(0, MaskDY)) : TConstBitmapView{}};
+  const TStretchKey Key{Sources[0], Sources[1], W, H, Part, Smooth ? 1 : 0};
+  if (Cache != nullptr) {
+    if (const std::shared_ptr<const TStretchedPair> Kept = Cache->Find(Key)) {
+      Put(Visible.Left, Visible.Top, Kept->Image.View(), 0, 0, Kept->Mask.View(), 0, 0, Part.Width, Part.Height);
+      return;
+    }
+  }
   std::array<TBitmap32, 2> Stretched;
   try {
-    const std::array<TConstBitmapView, 2> Sources{SubView(Img, P.Src),
-                                                  Masked ? SubView(Mask, P.Src.Offset(0, MaskDY)) : TConstBitmapView{}};
     if (Smooth) {
       ResampleBitmapParts(Sources, Stretched, W, H, rfMitchell, Part);
     } else {
@@ -309,6 +318,7 @@ void StretchPiece(const TPiece& P, const TArea& Target, TConstBitmapView Img, TC
     return;
   }
   Put(Visible.Left, Visible.Top, Stretched[0].View(), 0, 0, Stretched[1].View(), 0, 0, Part.Width, Part.Height);
+  if (Cache != nullptr) Cache->Keep(Key, {std::move(Stretched[0]), std::move(Stretched[1])});
 }
 
 // Places one piece: corners once, sides and centre tiled or stretched. A side piece of size
@@ -316,7 +326,7 @@ void StretchPiece(const TPiece& P, const TArea& Target, TConstBitmapView Img, TC
 // would never advance).
 template <class TPut>
 void PlacePiece(const TPiece& P, const TArea& Target, TConstBitmapView Img, TConstBitmapView Mask, int MaskDY,
-                bool Masked, bool Stretch, TPut&& Put) {
+                bool Masked, bool Stretch, TStretchCache* Cache, TPut&& Put) {
   if (P.Dst.IsEmpty()) return;
   if (P.Src.Width() <= 0 || P.Src.Height() <= 0) {
     if (!Masked)
@@ -324,7 +334,7 @@ void PlacePiece(const TPiece& P, const TArea& Target, TConstBitmapView Img, TCon
     return;
   }
   if (Stretch && P.Kind != TPieceKind::Corner && (P.Dst.Width() != P.Src.Width() || P.Dst.Height() != P.Src.Height())) {
-    StretchPiece(P, Target, Img, Mask, MaskDY, Masked, Put);
+    StretchPiece(P, Target, Img, Mask, MaskDY, Masked, Cache, Put);
   } else {
     TilePiece(P, Target, Img, Mask, MaskDY, Put);
   }
@@ -394,7 +404,7 @@ bool SkipsBorder(const TRect& Rect, int State, const TsMaskData& Item) {
 // An unmasked piece: corners by key colour (the parent behind key pixels when asked), sides
 // and centre copied whole, key pixels included.
 void PutUnmasked(TBitmapView Bitmap, const TPiece& P, TConstBitmapView Src, bool Stretch, bool UseParent,
-                 const TCacheInfo& Parent) {
+                 const TCacheInfo& Parent, TStretchCache* Cache = nullptr) {
   const TArea Target = WholeOf(Bitmap);
   if (P.Kind == TPieceKind::Corner) {
     // A corner reaching into the bitmap starts within a border width of it.
@@ -404,7 +414,7 @@ void PutUnmasked(TBitmapView Bitmap, const TPiece& P, TConstBitmapView Src, bool
               {S.Left, S.Top, S.Right - 1, S.Bottom - 1});
     return;
   }
-  PlacePiece(P, Target, Src, {}, 0, false, Stretch,
+  PlacePiece(P, Target, Src, {}, 0, false, Stretch, Cache,
              [&](std::int64_t DX, std::int64_t DY, TConstBitmapView Img, int IX, int IY, TConstBitmapView, int, int,
                  std::int64_t W, std::int64_t H) { CopyBlock(Bitmap, DX, DY, Img, IX, IY, W, H); });
 }
@@ -523,7 +533,7 @@ void PaintStateImage(TBitmapView Bitmap, TPoint Point, int State, const TCacheIn
 }
 
 void PaintNinePiece(TBitmapView Bitmap, const TRect& Rect, const TCacheInfo& Parent, bool ParentCorners, int State,
-                    const TsMaskData& MaskData, TConstBitmapView Master) {
+                    const TsMaskData& MaskData, TConstBitmapView Master, TStretchCache* Cache) {
   if (SkipsBorder(Rect, State, MaskData) || Bitmap.Row0 == nullptr) return;
   const TConstBitmapView Src = ItemSource(MaskData, Master);
   TNinePiece L;
@@ -546,11 +556,11 @@ void PaintNinePiece(TBitmapView Bitmap, const TRect& Rect, const TCacheInfo& Par
   for (const TPiece& P : NinePieces(Rect, L)) {
     if (P.Kind == TPieceKind::Centre && !Centre) continue;
     if (!Masked) {
-      PutUnmasked(Bitmap, P, Src, Stretch, UseParent, Parent);
+      PutUnmasked(Bitmap, P, Src, Stretch, UseParent, Parent, Cache);
       continue;
     }
     const TMaskRules& Rules = P.Kind == TPieceKind::Corner ? CornerRules : InnerRules;
-    PlacePiece(P, WholeOf(Bitmap), Src, Src, MaskDY, true, Stretch,
+    PlacePiece(P, WholeOf(Bitmap), Src, Src, MaskDY, true, Stretch, Cache,
                [&](std::int64_t DX, std::int64_t DY, TConstBitmapView Img, int IX, int IY, TConstBitmapView Mask, int MX,
                    int MY, std::int64_t W, std::int64_t H) {
                  CompositeMasked(Bitmap, DX, DY, Img, IX, IY, Mask, MX, MY, W, H, Rules, Parent);
@@ -634,7 +644,7 @@ void PaintNinePieceAlpha(TBitmapView Bitmap, const TRect& Rect, const TCacheInfo
   for (int I = 0; I < 8; ++I) {
     const TPiece& P = Pieces[I];
     if (P.Kind == TPieceKind::Side && (P.Src.Width() <= 0 || P.Src.Height() <= 0)) continue;
-    PlacePiece(P, WholeOf(Bitmap), Src, Src, MaskDY, true, Stretch,
+    PlacePiece(P, WholeOf(Bitmap), Src, Src, MaskDY, true, Stretch, nullptr,
                [&](std::int64_t DX, std::int64_t DY, TConstBitmapView Img, int IX, int IY, TConstBitmapView Mask, int MX,
                    int MY, std::int64_t W, std::int64_t H) {
                  CompositeOuterEffect(Bitmap, DX, DY, Img, IX, IY, Mask, MX, MY, W, H, Opacity, Parent);

@@ -13,6 +13,8 @@
 #include "gfx/Geometry.h"
 #include "skin/store/sSkinData.h"
 
+class TStretchCache;
+
 // Border draw-mode bits.
 constexpr int dmStretch = 1;     // stretch sides and centre instead of tiling them
 constexpr int dmNotInState0 = 2;  // paint only in hot, pressed and later states
@@ -27,9 +29,11 @@ void PaintStateImage(TBitmapView Bitmap, TPoint Point, int State, const TCacheIn
                      TConstBitmapView Master, int Mode);
 
 // A nine-piece border around Rect (and inside it with dmCentre). With ParentCorners and a
-// CornerType above 0 transparent corner pixels show the parent's picture.
+// CornerType above 0 transparent corner pixels show the parent's picture. Stretched sides
+// and centres are taken from Cache when it holds them (and kept there); the pixels are the
+// same with or without it.
 void PaintNinePiece(TBitmapView Bitmap, const TRect& Rect, const TCacheInfo& Parent, bool ParentCorners, int State,
-                    const TsMaskData& MaskData, TConstBitmapView Master);
+                    const TsMaskData& MaskData, TConstBitmapView Master, TStretchCache* Cache = nullptr);
 
 // Fills Rect with an unmasked texture by fill mode (MaskData.DrawMode is not consulted:
 // Mode is). On return Rect is the part still to be filled with the section colour, or

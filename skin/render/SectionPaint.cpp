@@ -278,7 +278,8 @@ void PaintSection(const TsSectionLook& Look, const TCacheInfo& Parent, int HotTe
   const TsMaskData* Border = ItemAt(*Manager, Section.BorderIndex);
   bool Effects = true;
   if (Border != nullptr && !(S == 0 && (Border->DrawMode & dmNotInState0) != 0)) {
-    PaintNinePiece(Bitmap, Rect, MovedBy(Parent, Offset), ParentCorners, S, *Border, Manager->MasterBitmap().View());
+    PaintNinePiece(Bitmap, Rect, MovedBy(Parent, Offset), ParentCorners, S, *Border, Manager->MasterBitmap().View(),
+                   &Manager->StretchCache());
   } else {
     Effects = Section.Props[static_cast<std::size_t>(ClampPropState(Section, S))].Transparency == 0;
   }
@@ -306,7 +307,9 @@ void PaintSectionByIndex(int SkinIndex, const TCacheInfo& Parent, int State, int
   PaintSectionBackgroundByIndex(SkinIndex, Parent, S, clFuchsia, HotTexture, Texture, Manager, Bitmap, Offset, Rect);
   PaintCornerImages(*Manager, Section, Bitmap, Rect, S);
   const TsMaskData* Border = ItemAt(*Manager, BorderIndex >= 0 ? BorderIndex : Section.BorderIndex);
-  if (Border != nullptr) PaintNinePiece(Bitmap, Rect, MovedBy(Parent, Offset), true, S, *Border, Manager->MasterBitmap().View());
+  if (Border != nullptr)
+    PaintNinePiece(Bitmap, Rect, MovedBy(Parent, Offset), true, S, *Border, Manager->MasterBitmap().View(),
+                   &Manager->StretchCache());
 }
 
 TColor EffectColor(TColor Color, const TsSectionLook& Look) {

@@ -11,6 +11,7 @@
 #include "gfx/BlockClip.h"
 #include "gfx/Premultiply.h"
 #include "skin/store/DefaultSystemColors.h"
+#include "skin/store/FormShadowSize.h"
 #include "skin/store/SkinError.h"
 #include "skin/store/SkinPaths.h"
 #include "gfx/codec/ImageDecode.h"
@@ -87,6 +88,8 @@ void TsSkinStore::TakeSkinOf(TsSkinStore& Fresh) {
   std::swap(FPictureByName, Fresh.FPictureByName);
   std::swap(FTextureByName, Fresh.FTextureByName);
   std::swap(FExtIndex, Fresh.FExtIndex);
+  // Stretches of the old pictures would never match again: their memory is let go.
+  FStretchCache.Clear();
 }
 
 void TsSkinStore::Build(const TSkinDescription* Description, const TacSkinConvertor* Package,
@@ -192,27 +195,23 @@ TBitmap32 StatePicture(const TsMaskData& Picture, const TBitmap32& Source, int I
 void TsSkinStore::CheckShadows() {
   FSkin.ShdaTemplate = {};
   FSkin.ShdiTemplate = {};
-  if (!FExtendedBorders) {
-    // Without extended borders the form casts no shadow of its own.
-    FSkin.FormShadowSize = TRect{};
-    return;
-  }
   const int ExBorder = FSkin.ConstData.ExBorder;
-  if (!IsValidImgIndex(ExBorder)) {
-    FSkin.FormShadowSize = TRect{9, 9, 9, 9};
+  const TsMaskData* Picture = FExtendedBorders && IsValidImgIndex(ExBorder)
+                                  ? &FSkin.ma[static_cast<std::size_t>(ExBorder)]
+                                  : nullptr;
+  FSkin.FormShadowSize = FormShadowSizeOf(FExtendedBorders, Picture, FSkin.CommonSkinData.ExContentOffs,
+                                          FSkin.CommonSkinData.ExDrawMode);
+  // Without extended borders the form casts no shadow of its own.
+  if (!FExtendedBorders) return;
+  if (Picture == nullptr) {
     FSkin.ShdaTemplate = FBuiltInShadows.Active;
     FSkin.ShdiTemplate = FBuiltInShadows.Inactive;
     return;
   }
-  const TsMaskData& Picture = FSkin.ma[static_cast<std::size_t>(ExBorder)];
-  const int Offs = FSkin.CommonSkinData.ExContentOffs;
-  FSkin.FormShadowSize = FSkin.CommonSkinData.ExDrawMode == 1
-                             ? TRect{Offs, Offs, Offs, Offs}
-                             : TRect{Picture.WL - Offs, Picture.WT - Offs, Picture.WR - Offs, Picture.WB - Offs};
   // One image serves both states; of two, the first is the inactive form's.
-  const TBitmap32& Source = Picture.Bmp ? *Picture.Bmp : FSkin.MasterBitmap;
-  FSkin.ShdiTemplate = StatePicture(Picture, Source, 0);
-  FSkin.ShdaTemplate = StatePicture(Picture, Source, Picture.ImageCount > 1 ? 1 : 0);
+  const TBitmap32& Source = Picture->Bmp ? *Picture->Bmp : FSkin.MasterBitmap;
+  FSkin.ShdiTemplate = StatePicture(*Picture, Source, 0);
+  FSkin.ShdaTemplate = StatePicture(*Picture, Source, Picture->ImageCount > 1 ? 1 : 0);
 }
 
 TColor TsSkinStore::ColorToRGB(TColor Color) const {

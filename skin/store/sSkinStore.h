@@ -13,6 +13,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "gfx/StretchCache.h"
 #include "skin/store/SkinDescription.h"
 #include "skin/store/KeyColorCorners.h"
 #include "skin/store/acSkinPackage.h"
@@ -72,6 +73,10 @@ class TsSkinStore {
   const TBitmap32& ShdiTemplate() const { return FSkin.ShdiTemplate; }
   // Set by the manager while the skin is applied.
   void SetActive(bool Active) { FSkin.CommonSkinData.Active = Active; }
+  // Pieces of this skin's pictures as painters stretched them, kept for the next paint at
+  // the same size (emptied with every change of skin; thread-safe, so painters holding the
+  // store const may use it).
+  TStretchCache& StretchCache() const { return FStretchCache; }
 
   // ---- What the next load uses
   const TsSystemInfo& System() const { return FSystem; }
@@ -184,6 +189,7 @@ class TsSkinStore {
   std::unordered_map<std::string, int> FPictureByName, FTextureByName;
   // ExtArray's position of each file name.
   std::unordered_map<std::string, std::size_t> FExtIndex;
+  mutable TStretchCache FStretchCache;
 
   TsSystemInfo FSystem;
   std::filesystem::path FSkinPath;

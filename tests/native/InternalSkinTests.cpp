@@ -15,6 +15,8 @@
 #include "skin/frame/FrameItems.h"
 #include "skin/frame/GlowRect.h"
 #include "skin/frame/RegionRects.h"
+#include "skin/render/MaskPaint.h"
+#include "skin/render/SectionPaint.h"
 #include "skin/store/SkinDescription.h"
 #include "skin/store/acSkinPackage.h"
 #include "skin/store/sSkinStore.h"
@@ -291,6 +293,42 @@ TEST_F(InternalSkin, ButtonFrameIsRoundedAndItsGlowSoft) {
   const auto EdgeAlpha = PixelAlpha(Glow.Row(Glow.Height() / 2)[4]);
   EXPECT_GT(EdgeAlpha, 0);
   EXPECT_LT(EdgeAlpha, PixelAlpha(Glow.Row(Glow.Height() / 2)[Glow.Width() / 2])) << "brightest at the element";
+}
+
+// The main window's twelve buttons share one size: after the first, each takes its stretched
+// border pieces from the store. Every one paints what the border painter gives without a
+// cache over the same background.
+TEST_F(InternalSkin, ButtonsRepaintedFromTheStretchCacheMatchThePlainBorder) {
+  const int Index = Store->GetSkinIndex("BUTTON");
+  ASSERT_GE(Index, 0);
+  const TsGeneralData& Button = Section("BUTTON");
+  ASSERT_TRUE(Button.ImgTL < 0 && Button.ImgTR < 0 && Button.ImgBL < 0 && Button.ImgBR < 0);
+  const TsMaskData& Frame = Picture("BUTTON", "BORDERSMASK");
+  ASSERT_EQ(Frame.DrawMode & (dmStretch | dmCentre), dmStretch | dmCentre);
+
+  TBitmap32 Panel(324, 483);
+  for (int Y = 0; Y < Panel.Height(); ++Y)
+    for (int X = 0; X < Panel.Width(); ++X)
+      Panel.Row(Y)[X] = 0xFF000000u | static_cast<TPixel32>(X * 0x10305 + Y * 0x70100);
+  TCacheInfo Parent;
+  Parent.Bmp = Panel.View();
+  Parent.Ready = true;
+  TsSectionLook Look;
+  Look.Manager = Store.get();
+  Look.SkinIndex = Index;
+  Store->StretchCache().Clear();
+  for (const TPoint At : {TPoint{22, 78}, TPoint{169, 73}, TPoint{22, 121}, TPoint{22, 78}}) {
+    TCacheInfo Moved = Parent;
+    Moved.X = At.X;
+    Moved.Y = At.Y;
+    TBitmap32 Plain(130, 35);
+    PaintSectionBackground(Look, Moved, 1, Plain.View(), {0, 0}, BitmapRect(Plain.View()));
+    PaintNinePiece(Plain.View(), BitmapRect(Plain.View()), Moved, true, 1, Frame, Store->MasterBitmap().View());
+    TBitmap32 Painted(130, 35);
+    PaintSection(Look, Moved, -1, -1, true, Painted.View(), {0, 0}, BitmapRect(Painted.View()), 1);
+    EXPECT_EQ(Painted, Plain) << At.X << ", " << At.Y;
+  }
+  EXPECT_GT(Store->StretchCache().EntryCount(), 0u);
 }
 
 // The main window's title with the internal skin and a 23-pixel caption: the lone close

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
+#include <cstdint>
 #include <memory>
 
+#include "gfx/StretchCache.h"
 #include "skin/render/MaskPaint.h"
 #include "tests/native/PaintFixture.h"
 #include "tests/native/PixelTestSupport.h"
@@ -818,6 +821,68 @@ TEST_F(MaskPaint, TheWidestBorderWidthCountsOnlyForBordersPaintedInState0) {
   } const Cases[] = {{0, 5}, {dmStretch, 5}, {dmCentre | dmStretch, 5}, {dmNotInState0, 0}, {dmNotInState0 | dmStretch, 0}};
   for (const auto& C : Cases)
     EXPECT_EQ(MaxBorderWidth(Item({0, 0, 20, 20}, 1, 0, C.DrawMode, 3, 5, 2, 4)), C.Expected) << C.DrawMode;
+}
+
+// ---- Stretched pieces kept in a cache
+
+// A masked border picture whose image and mask bytes all differ, so that a piece taken from
+// the wrong place, or stretched to the wrong size, shows.
+TBitmap32 MaskedBorderPicture(int Side, int Tag) {
+  TBitmap32 Pic(Side, 2 * Side);
+  for (int Y = 0; Y < Side; ++Y)
+    for (int X = 0; X < Side; ++X) {
+      Pic.Row(Y)[X] = At(37 * X + Tag, 29 * Y, 90 + Tag);
+      Pic.Row(Y + Side)[X] = MakePixel32(static_cast<std::uint8_t>(23 * X + 11 * Y), 0, 0, 0);
+    }
+  return Pic;
+}
+
+// A cache changes no pixel: every border painted with one equals the border painted
+// without, at first (worked out and kept) and again (taken from the cache), also when only a
+// part of the stretch shows and when two sizes take turns.
+TEST_F(MaskPaint, ACachedStretchPaintsWhatThePlainStretchPaints) {
+  Master = MaskedBorderPicture(8, 0);
+  const TsMaskData Masked = Item({0, 0, 8, 16}, 1, 1, dmStretch | dmCentre, 2, 2, 2, 2);
+  // Shrinking one way along a side takes the smooth filter there too.
+  const TsMaskData Narrow = Item({0, 0, 8, 16}, 1, 1, dmStretch | dmCentre, 1, 3, 1, 3);
+  const TsMaskData Unmasked = Item({0, 0, 8, 8}, 1, 0, dmStretch | dmCentre, 2, 2, 2, 2);
+  // {0, 0, 30, 20} and {-4, 0, 26, 20} show parts of one size (24 columns of the centre) at
+  // different places of the stretch.
+  const TRect Rects[] = {{0, 0, 30, 20},  {-4, 0, 26, 20},   {0, 0, 9, 40},
+                         {0, 0, 5, 7},    {-6, -4, 24, 16},  {3, 2, 33, 22}};
+  TStretchCache Cache;
+  for (int Round = 0; Round < 2; ++Round)
+    for (const TsMaskData* Border : {&Masked, &Narrow, &Unmasked})
+      for (const TRect& R : Rects) {
+        TBitmap32 Plain = Filled(26, 18, Back);
+        PaintNinePiece(Plain.View(), R, NoParent, false, 0, *Border, Master.View());
+        TBitmap32 Cached = Filled(26, 18, Back);
+        PaintNinePiece(Cached.View(), R, NoParent, false, 0, *Border, Master.View(), &Cache);
+        EXPECT_EQ(Cached, Plain) << Round << ": " << R.Left << "," << R.Top << "," << R.Right << "," << R.Bottom
+                                 << " mask " << Border->MaskType;
+        EXPECT_NE(Plain, Filled(26, 18, Back));
+      }
+  EXPECT_GT(Cache.EntryCount(), 0u);
+}
+
+// A cache that outlives its pictures (a skin loaded anew, the same places and sizes, other
+// pixels) never paints the old pixels.
+TEST_F(MaskPaint, ACachedStretchFollowsNewPicturesAtTheSamePlace) {
+  const TsMaskData Border = Item({0, 0, 8, 16}, 1, 1, dmStretch | dmCentre, 2, 2, 2, 2);
+  TStretchCache Cache;
+  Master = MaskedBorderPicture(8, 0);
+  TBitmap32 First = Filled(30, 20, Back);
+  PaintNinePiece(First.View(), {0, 0, 30, 20}, NoParent, false, 0, Border, Master.View(), &Cache);
+
+  // Same size, so very likely the same memory, with other pixels.
+  const TBitmap32 Other = MaskedBorderPicture(8, 5);
+  std::copy_n(Other.Row(0), 8 * 16, Master.Row(0));
+  TBitmap32 Plain = Filled(30, 20, Back);
+  PaintNinePiece(Plain.View(), {0, 0, 30, 20}, NoParent, false, 0, Border, Master.View());
+  TBitmap32 Cached = Filled(30, 20, Back);
+  PaintNinePiece(Cached.View(), {0, 0, 30, 20}, NoParent, false, 0, Border, Master.View(), &Cache);
+  EXPECT_NE(Plain, First);
+  EXPECT_EQ(Cached, Plain);
 }
 
 }  // namespace

@@ -296,6 +296,46 @@ TEST_F(SectionPaint, CustomColourReplacesTheSkinLayers) {
   EXPECT_EQ(Bmp, Filled(2, 2, Opaque(0x00FF00)));
 }
 
+// The store keeps the stretched pieces of its pictures: painting a section again, or another
+// control of the same size, paints the pixels the plain border painter gives, and a change
+// of skin lets them go.
+TEST_F(SectionPaint, RepaintsThroughTheStoresStretchCacheAreThePlainBorder) {
+  Section(0x404040);
+  TBitmap32 Master(8, 16);
+  for (int Y = 0; Y < 8; ++Y)
+    for (int X = 0; X < 8; ++X) {
+      Master.Row(Y)[X] = At(31 * X, 27 * Y, 40);
+      Master.Row(Y + 8)[X] = MakePixel32(static_cast<std::uint8_t>(17 * X + 13 * Y), 0, 0, 0);
+    }
+  Skin.MasterBitmap = Master;
+  Skin.gd[0].BorderIndex = AddItem(Item({0, 0, 8, 16}, 1, 1, dmStretch | dmCentre, 2, 2, 2, 2));
+  const TsSkinStore* Shared = Store();
+  TsSectionLook L = Look;
+  L.Manager = Shared;
+  const TBitmap32 Parent = NamedPixels(60, 50, 60);
+
+  for (const TRect& R : {TRect{0, 0, 40, 30}, TRect{0, 0, 40, 30}, TRect{0, 0, 13, 9}, TRect{2, 1, 42, 31}}) {
+    const TPoint Offset{5, 7};
+    // The plain way: the background, then the border without a cache.
+    TBitmap32 Plain = Filled(44, 32, Back);
+    PaintSectionBackground(L, ReadyParent(Parent), 1, Plain.View(), Offset, R);
+    TCacheInfo Moved = ReadyParent(Parent, Offset.X, Offset.Y);
+    PaintNinePiece(Plain.View(), R, Moved, false, 1, Shared->ma()[0], Shared->MasterBitmap().View());
+    for (int Paint = 0; Paint < 2; ++Paint) {
+      TBitmap32 Bmp = Filled(44, 32, Back);
+      PaintSection(L, ReadyParent(Parent), -1, -1, false, Bmp.View(), Offset, R, 1);
+      EXPECT_EQ(Bmp, Plain) << Paint << ": " << R.Right << " x " << R.Bottom;
+      TBitmap32 ByIndex = Filled(44, 32, Back);
+      PaintSectionByIndex(0, ReadyParent(Parent), 1, -1, -1, Shared, ByIndex.View(), Offset, R, -1);
+      EXPECT_EQ(ByIndex, Plain) << Paint << ": " << R.Right << " x " << R.Bottom;
+    }
+  }
+  EXPECT_GT(Shared->StretchCache().EntryCount(), 0u);
+  Built->ReleaseSkin();
+  EXPECT_EQ(Shared->StretchCache().EntryCount(), 0u);
+  EXPECT_EQ(Shared->StretchCache().PixelCount(), 0);
+}
+
 // ---- Colours seen through a control
 
 TEST_F(SectionPaint, ControlColourAndBackgroundQueryMixDiffer) {
