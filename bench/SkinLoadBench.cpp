@@ -1,16 +1,27 @@
-// Loading a skin container of the internal skin's shape (Options.dat, ButtonHuge.bmp,
-// Master.bmp, seven PNGs) into skin data: unpacking, reading the description, decoding the
-// pictures and building every array and index. Goal: under 3 ms median.
+// Loading the internal skin "FM (internal)" as the program carries it (the container the
+// build packs: Options.dat, ButtonHuge.bmp, Master.bmp, seven PNGs) into skin data:
+// unpacking, reading the description, decoding the pictures and building every array and
+// index. Goal: under 0.5 ms median.
 // Run: skin_load_bench --benchmark_repetitions=15 --benchmark_report_aggregates_only=true
 #include <benchmark/benchmark.h>
 
-#include "SkinFixture.h"
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+
 #include "skin/store/sSkinStore.h"
 
 namespace {
 
+TBytes InternalSkin() {
+  std::ifstream In(QUORVANE_INTERNAL_SKIN, std::ios::binary);
+  TBytes Container{std::istreambuf_iterator<char>(In), std::istreambuf_iterator<char>()};
+  if (Container.empty()) throw std::runtime_error("cannot read " QUORVANE_INTERNAL_SKIN);
+  return Container;
+}
+
 void SkinLoad(benchmark::State& State) {
-  const TBytes Container = InternalShapedSkin();
+  const TBytes Container = InternalSkin();
   for (auto _ : State) {
     TacSkinConvertor Package;
     Package.PackedData = Container;
