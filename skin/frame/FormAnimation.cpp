@@ -7,7 +7,7 @@
 namespace {
 
 constexpr int FullAlpha = 255;
-// The zoom of atAero: the picture starts (or ends) 1/32 of its size in on every side.
+// The zoom of TacAnimType::atAero: the picture starts (or ends) 1/32 of its size in on every side.
 constexpr double AeroInsetPart = 32;
 
 int ClampAlpha(int Alpha) { return std::clamp(Alpha, 0, FullAlpha); }
@@ -53,10 +53,10 @@ TShowStep ShowAnimationStep(int Width, int Height, int Alpha, TacAnimType Mode, 
   // alpha := min(Alpha, alpha + Alpha / n), from 0: after step Index it is (Index + 1) steps up.
   Step.Alpha = RoundToInt(std::min<double>(Alpha, static_cast<double>(Alpha) * (Index + 1) / StepCount));
   switch (Mode) {
-    case atAero:
+    case TacAnimType::atAero:
       Step.Rect = AeroZoomRect(Width, Height, StepCount, Index);
       break;
-    case atDropDown: {
+    case TacAnimType::atDropDown: {
       // dx, dy start at half the size and halve after each step; before the first step the
       // rectangle is empty (width − width).
       const double Dx = std::ldexp(static_cast<double>(Width), -Index);
@@ -64,7 +64,7 @@ TShowStep ShowAnimationStep(int Width, int Height, int Alpha, TacAnimType Mode, 
       Step.Rect = {0, 0, RoundToInt(Width - Dx), RoundToInt(Height - Dy)};
       break;
     }
-    case atFading:
+    case TacAnimType::atFading:
     default:
       Step.Rect = {0, 0, Width, Height};
       break;
@@ -84,7 +84,7 @@ TacHideTimerData Anim_Init(int Width, int Height, int Alpha, TacAnimType Mode, i
   Data.b = Data.Height;
   if (Data.StepCount > 0) {
     Data.p = static_cast<double>(Data.StartBlendValue) / Data.StepCount;
-    if (Mode == atAero) {
+    if (Mode == TacAnimType::atAero) {
       Data.dx = -Data.Width / (AeroInsetPart * Data.StepCount);
       Data.dy = -Data.Height / (AeroInsetPart * Data.StepCount);
     }
@@ -101,7 +101,7 @@ THideTick Anim_DoNext(TacHideTimerData& Data) {
   }
   Data.Trans = std::max(0.0, Data.Trans - Data.p);
   Tick.Alpha = RoundToInt(Data.Trans);
-  if (Data.AnimType == atAero) {
+  if (Data.AnimType == TacAnimType::atAero) {
     Tick.Rect = {RoundToInt(Data.l), RoundToInt(Data.t), RoundToInt(Data.r), RoundToInt(Data.b)};
     // dx and dy are negative: every edge moves inwards.
     Data.l -= Data.dx;

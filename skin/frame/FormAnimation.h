@@ -7,13 +7,7 @@
 #pragma once
 
 #include "gfx/Geometry.h"
-
-// How the cover changes besides its opacity.
-enum TacAnimType : int {
-  atFading = 0,    // opacity only
-  atAero = 1,      // opacity and a slight zoom
-  atDropDown = 2,  // opacity and growth from the top-left corner
-};
+#include "skin/store/ManagerOptions.h"
 
 // Timer period of every form animation, in milliseconds.
 constexpr int FormAnimInterval = 12;
@@ -58,7 +52,7 @@ struct TacHideTimerData {
   int i = 0;                          // ticks done
   int StartBlendValue = 0;
   int StepCount = 0;
-  TacAnimType AnimType = atFading;
+  TacAnimType AnimType = TacAnimType::atFading;
   int Width = 0, Height = 0;  // the picture's size
 };
 

@@ -17,7 +17,7 @@ int SkinChangeSteps(int Time) { return FormAnimSteps(Time); }
 TSkinChangeStep SkinChangeStep(int Width, int Height, int Alpha, bool Zoom, int StepCount, int Index) {
   // The rising alpha is the show animation's; a step count of 0 (a zero duration, as when
   // the form paints no frame of its own) must not divide Alpha by it.
-  const TShowStep Show = ShowAnimationStep(Width, Height, Alpha, Zoom ? atAero : atFading, StepCount, Index);
+  const TShowStep Show = ShowAnimationStep(Width, Height, Alpha, Zoom ? TacAnimType::atAero : TacAnimType::atFading, StepCount, Index);
   TSkinChangeStep Step;
   Step.NewAlpha = Show.Alpha;
   Step.Rect = Show.Rect;

@@ -27,12 +27,12 @@ TEST(ShowAnimation, WithoutStepsThePictureIsThereAtOnce) {
   EXPECT_EQ(ShowStartAlpha(200, 0), 200);
   EXPECT_EQ(ShowStartAlpha(255, 20), 0);
   // Asked for a step anyway, the answer is the final look (no division by 0 steps).
-  const TShowStep Step = ShowAnimationStep(300, 200, 255, atAero, 0, 0);
+  const TShowStep Step = ShowAnimationStep(300, 200, 255, TacAnimType::atAero, 0, 0);
   EXPECT_EQ(Step.Alpha, 255);
   EXPECT_EQ(Step.Rect, (TRect{0, 0, 300, 200}));
 }
 
-// 240 ms, atAero, a 640 x 1280 picture at 255: 20 steps of 255 / 20 = 12.75 alpha; the inset
+// 240 ms, TacAnimType::atAero, a 640 x 1280 picture at 255: 20 steps of 255 / 20 = 12.75 alpha; the inset
 // starts at 640/32 = 20 and 1280/32 = 40 and loses 1 and 2 per step: 600 x 1200 is 15/16.
 TEST(ShowAnimation, AeroRisesLinearlyAndGrowsFromFifteenSixteenths) {
   const int Steps = FormAnimSteps(240);
@@ -50,23 +50,23 @@ TEST(ShowAnimation, AeroRisesLinearlyAndGrowsFromFifteenSixteenths) {
       {20, 255, {0, 0, 640, 1280}},   // capped at Alpha, full size
   };
   for (const auto& C : Cases) {
-    const TShowStep Step = ShowAnimationStep(640, 1280, 255, atAero, Steps, C.Index);
+    const TShowStep Step = ShowAnimationStep(640, 1280, 255, TacAnimType::atAero, Steps, C.Index);
     EXPECT_EQ(Step.Alpha, C.Alpha) << C.Index;
     EXPECT_EQ(Step.Rect, C.Rect) << C.Index;
   }
 }
 
-// 100 ms, atFading, alpha 200: 8 steps of 25, the whole picture every time.
+// 100 ms, TacAnimType::atFading, alpha 200: 8 steps of 25, the whole picture every time.
 TEST(ShowAnimation, FadingDrawsTheWholePicture) {
   const struct { int Index, Alpha; } Cases[] = {{0, 25}, {3, 100}, {7, 200}, {8, 200}};
   for (const auto& C : Cases) {
-    const TShowStep Step = ShowAnimationStep(300, 200, 200, atFading, 8, C.Index);
+    const TShowStep Step = ShowAnimationStep(300, 200, 200, TacAnimType::atFading, 8, C.Index);
     EXPECT_EQ(Step.Alpha, C.Alpha) << C.Index;
     EXPECT_EQ(Step.Rect, (TRect{0, 0, 300, 200})) << C.Index;
   }
 }
 
-// 48 ms, atDropDown, 400 x 200 at 255: 4 steps of 63.75; empty first, then right and bottom
+// 48 ms, TacAnimType::atDropDown, 400 x 200 at 255: 4 steps of 63.75; empty first, then right and bottom
 // at 400 − 200, − 100, − 50, − 25 and 200 − 100, − 50, − 25, − 12.5 (187.5 to even 188).
 TEST(ShowAnimation, DropDownGrowsFromTheTopLeftHalvingTheRest) {
   const struct {
@@ -79,7 +79,7 @@ TEST(ShowAnimation, DropDownGrowsFromTheTopLeftHalvingTheRest) {
       {3, 255, {0, 0, 350, 175}}, {4, 255, {0, 0, 375, 188}},
   };
   for (const auto& C : Cases) {
-    const TShowStep Step = ShowAnimationStep(400, 200, 255, atDropDown, 4, C.Index);
+    const TShowStep Step = ShowAnimationStep(400, 200, 255, TacAnimType::atDropDown, 4, C.Index);
     EXPECT_EQ(Step.Alpha, C.Alpha) << C.Index;
     EXPECT_EQ(Step.Rect, C.Rect) << C.Index;
   }
@@ -105,10 +105,10 @@ THideRun RunHide(TacHideTimerData Data) {
   return Run;
 }
 
-// 240 ms, atAero, 640 x 1280 at 255: p = 12.75, dx = −640/(32 × 20) = −1, dy = −2. Tick k
+// 240 ms, TacAnimType::atAero, 640 x 1280 at 255: p = 12.75, dx = −640/(32 × 20) = −1, dy = −2. Tick k
 // (from 0) shows 255 − 12.75 (k + 1) at (k, 2k, 640 − k, 1280 − 2k); ticks 0 .. 20, then done.
 TEST(HideAnimation, AeroFadesOutAndShrinksBySteps) {
-  const TacHideTimerData Data = Anim_Init(640, 1280, 255, atAero, FormAnimSteps(240));
+  const TacHideTimerData Data = Anim_Init(640, 1280, 255, TacAnimType::atAero, FormAnimSteps(240));
   EXPECT_DOUBLE_EQ(Data.p, 12.75);
   EXPECT_DOUBLE_EQ(Data.dx, -1);
   EXPECT_DOUBLE_EQ(Data.dy, -2);
@@ -132,15 +132,15 @@ TEST(HideAnimation, AeroFadesOutAndShrinksBySteps) {
   }
 }
 
-// 100 ms, atFading, alpha 200: p = 25, the whole picture: 175, 150, ..., 0, 0.
+// 100 ms, TacAnimType::atFading, alpha 200: p = 25, the whole picture: 175, 150, ..., 0, 0.
 TEST(HideAnimation, FadingKeepsThePictureWhole) {
-  const THideRun Run = RunHide(Anim_Init(300, 200, 200, atFading, FormAnimSteps(100)));
+  const THideRun Run = RunHide(Anim_Init(300, 200, 200, TacAnimType::atFading, FormAnimSteps(100)));
   EXPECT_EQ(Run.Alphas, (std::vector<int>{175, 150, 125, 100, 75, 50, 25, 0, 0}));
   for (const TRect& Rect : Run.Rects) EXPECT_EQ(Rect, (TRect{0, 0, 300, 200}));
 }
 
 TEST(HideAnimation, WithoutStepsTheCoverGoesAtOnce) {
-  const THideRun Run = RunHide(Anim_Init(300, 200, 255, atAero, FormAnimSteps(0)));
+  const THideRun Run = RunHide(Anim_Init(300, 200, 255, TacAnimType::atAero, FormAnimSteps(0)));
   EXPECT_TRUE(Run.Alphas.empty());
   EXPECT_EQ(Run.TicksToFinish, 1);
 }

@@ -1,5 +1,5 @@
 // Sections: creation; geometry; the skin's coming and going; the picture; on screen;
-// messages; skin commands; the mouse on the frame; caption button looks.
+// messages; skin commands; the mouse on the frame; caption button looks; form animations.
 #include "skin/frame/win32/sSkinProvider.h"
 
 #include <windowsx.h>
@@ -15,10 +15,12 @@
 #include "framework/Handles.h"
 #include "framework/PrivateMessages.h"
 #include "framework/ProgramArguments.h"
+#include "framework/SystemBindings.h"
 #include "skin/frame/RegionRects.h"
 #include "skin/frame/win32/PreviewHandshake.h"
 #include "skin/frame/win32/SysMenuDrop.h"
 #include "skin/frame/win32/acGlow.h"
+#include "skin/frame/win32/acHideTimer.h"
 #include "skin/render/MaskPaint.h"
 #include "skin/render/SectionPaint.h"
 #include "skin/render/win32/ClipChildren.h"
@@ -248,6 +250,7 @@ void TsSkinProvider::RestoreSystemFrame() {
   FCommonData.BGChanged = true;
   RgnChanged = true;
   KillAnimations();
+  StopFormAnimations();
   ButtonClose.cpState = 0;
   CurrentHT = 0;
   biClicked = false;
@@ -574,13 +577,18 @@ bool TsSkinProvider::SkinnedMessage(TMessage& Message, const TMessageHookChain::
     case CM_VISIBLECHANGED:
       if (Message.WParam && (RTInit || !FPrepared)) LoadInit();
       if (!Message.WParam) {
+        StopFormAnimations();
         KillAnimations();
+        HideAnimatedForm(Message, Next);
         FCommonData.FCacheBmp.reset();
         FCommonData.BGChanged = true;
+      } else {
+        ShowAnimatedForm(Message, Next);
       }
-      Next(Message);
       if (Message.WParam) TPreviewHandshake::Process().FormShowing(*FForm);
       return true;
+    case WM_SYSCOMMAND:
+      return WMSysCommand(Message, Next);
     case WM_ENABLE:
       Next(Message);
       RepaintFrame();
@@ -949,3 +957,107 @@ void TsSkinProvider::StartButtonAnimation(TsCaptionButton& Button, int State, in
 }
 
 void TsSkinProvider::KillAnimations() { ButtonClose.cpTimer.reset(); }
+
+// ---- Form animations ----
+
+bool TsSkinProvider::IsMainForm() const { return Application && Application->MainForm() == FForm; }
+
+bool TsSkinProvider::FormAnimationAllowed() const {
+  const TsSkinManager* Manager = FCommonData.SkinManager();
+  return AllowAnimation && Manager && Manager->Effects.AllowAnimation && Skinned() && LayeredWindowsSupported() &&
+         (StyleOf(Handle()) & WS_CHILD) == 0;
+}
+
+bool TsSkinProvider::ShowAnimated() const {
+  if (!FormAnimationAllowed()) return false;
+  const auto& Show = FCommonData.SkinManager()->AnimEffects.FormShow;
+  // Without steps the picture would only stand in for the window for no time at all.
+  return Show.Active && FormAnimationSteps(Show.Time) > 0;
+}
+
+bool TsSkinProvider::HideAnimated() const {
+  if (!FormAnimationAllowed()) return false;
+  const auto& Hide = FCommonData.SkinManager()->AnimEffects.FormHide;
+  return Hide.Active && FormAnimationSteps(Hide.Time) > 0;
+}
+
+bool TsSkinProvider::MinimizeAnimated() const {
+  return FormAnimationAllowed() && FCommonData.SkinManager()->AnimEffects.Minimizing.Active;
+}
+
+void TsSkinProvider::ShowAnimatedForm(TMessage& Message, const TMessageHookChain::TNext& Next) {
+  const HWND Window = Handle();
+  StopFormAnimations();
+  if (!ShowAnimated() || IsIconic(Window)) return Next(Message);
+  // The window system shows the window, but fully transparent: the animation shows it.
+  SetWindowAlpha(Window, true, 0);
+  Next(Message);
+  AnimShowForm();
+}
+
+void TsSkinProvider::AnimShowForm() {
+  const HWND Window = Handle();
+  const auto& Show = FCommonData.SkinManager()->AnimEffects.FormShow;
+  FormAnimationRunning = true;
+  if (std::optional<TDibSection> Picture = CaptureFormPicture(Window)) {
+    RunShowAnimation(Window, *Picture, Show.Time, 255, Show.Mode, OnAnimationFrame);
+  } else {
+    RemoveLayeredStyle(Window);
+    RedrawWindow(Window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
+  }
+  FormAnimationRunning = false;
+}
+
+void TsSkinProvider::HideAnimatedForm(TMessage& Message, const TMessageHookChain::TNext& Next) {
+  const HWND Window = Handle();
+  if (!HideAnimated() || !IsWindowVisible(Window) || IsIconic(Window)) return Next(Message);
+  ClearGlows();
+  // The copy stands in the form's place before the form goes, so nothing flickers between.
+  std::optional<TDibSection> Picture = CaptureFormPicture(Window);
+  std::unique_ptr<TacGlowForm> Cover =
+      Picture ? TacGlowForm::Create((GetWindowLongPtrW(Window, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0) : nullptr;
+  if (Cover) {
+    const RECT R = WindowRectOf(Window);
+    Cover->ShowAt(*Picture, {R.left, R.top}, 255, Window);
+  }
+  FormAnimationRunning = true;
+  Next(Message);
+  const auto& Hide = FCommonData.SkinManager()->AnimEffects.FormHide;
+  RunHideAnimation(std::move(Cover), std::move(Picture), Hide.Time, Window, Hide.Mode, 255);
+  FormAnimationRunning = false;
+}
+
+void TsSkinProvider::StopFormAnimations() {
+  if (FFormTimer) FFormTimer->Stop();
+}
+
+bool TsSkinProvider::StartMinimizeAnimation() {
+  if (IsMainForm() || !MinimizeAnimated()) return false;
+  const HWND Window = Handle();
+  if (IsIconic(Window) && !(FFormTimer && FFormTimer->Enabled())) return false;
+  KillAnimations();
+  ClearGlows();
+  if (!FFormTimer) FFormTimer = std::make_unique<TacMinTimer>(nullptr, Window, OnAnimationFrame);
+  return FFormTimer->StartMinimize(FCommonData.SkinManager()->AnimEffects.Minimizing.Time);
+}
+
+bool TsSkinProvider::StartRestoreAnimation() {
+  return FFormTimer && MinimizeAnimated() && FFormTimer->StartRestore();
+}
+
+bool TsSkinProvider::WMSysCommand(TMessage& Message, const TMessageHookChain::TNext& Next) {
+  switch (Message.WParam & 0xFFF0) {
+    case SC_MINIMIZE:
+      if (!StartMinimizeAnimation()) return false;
+      // The system minimises the now invisible form while its copy flies.
+      Next(Message);
+      return true;
+    case SC_RESTORE:
+      if (!IsIconic(Handle()) || !StartRestoreAnimation()) return false;
+      // The form is shown again when its copy has landed.
+      Message.Result = 0;
+      return true;
+    default:
+      return false;
+  }
+}

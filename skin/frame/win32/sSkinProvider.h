@@ -10,6 +10,7 @@
 
 #include <windows.h>
 
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -21,6 +22,8 @@
 #include "skin/frame/FrameItems.h"
 #include "skin/frame/win32/DisabledCover.h"
 #include "skin/frame/win32/acCtrlAdapter.h"
+#include "skin/frame/win32/acFormAnimation.h"
+#include "skin/frame/win32/acMinTimer.h"
 #include "skin/frame/win32/sCaptionButton.h"
 #include "skin/render/TextGlow.h"
 #include "skin/render/win32/sCtrlSkinData.h"
@@ -47,6 +50,19 @@ class TsSkinProvider : public TComponent {
   const TacCtrlAdapter* ControlAdapter() const { return Adapter ? &*Adapter : nullptr; }
   // The frame's only caption button.
   TsCaptionButton ButtonClose;
+  // The form may show, hide and minimise animated (the manager's options decide further).
+  bool AllowAnimation = true;
+  // Sees every step of this form's show and minimise animations.
+  TAnimationObserver OnAnimationFrame;
+  // The minimise and restore animation, once the form has been minimised animated.
+  const TacMinTimer* FormTimer() const { return FFormTimer.get(); }
+
+  // ---- Form animations
+  // The minimise flight to the task bar for a form other than the application's main form;
+  // false when it does not run (the form then minimises as the system does it).
+  bool StartMinimizeAnimation();
+  // The flight back from the task bar; false when there is none to run.
+  bool StartRestoreAnimation();
 
   // ---- Geometry (window coordinates)
   int BorderWidth() const;
@@ -92,6 +108,8 @@ class TsSkinProvider : public TComponent {
   HMENU SystemMenu = nullptr;  // the window's own, lent
   TDisabledCover LayerForm;
   std::optional<TacCtrlAdapter> Adapter;
+  // After OnAnimationFrame, which it refers to.
+  std::unique_ptr<TacMinTimer> FFormTimer;
 
   // ---- Creation and the skin's coming and going
   void LoadInit();
@@ -150,6 +168,18 @@ class TsSkinProvider : public TComponent {
   bool AnimatedButtons() const;
   void StartButtonAnimation(TsCaptionButton& Button, int State, int Iterations, bool Up);
   void KillAnimations();
+  // Form animations: the options that switch them on, and their Win32 ends.
+  bool IsMainForm() const;
+  bool FormAnimationAllowed() const;
+  bool ShowAnimated() const;
+  bool HideAnimated() const;
+  bool MinimizeAnimated() const;
+  void ShowAnimatedForm(TMessage& Message, const TMessageHookChain::TNext& Next);
+  void HideAnimatedForm(TMessage& Message, const TMessageHookChain::TNext& Next);
+  void AnimShowForm();
+  void StopFormAnimations();
+  // True: consumed.
+  bool WMSysCommand(TMessage& Message, const TMessageHookChain::TNext& Next);
   // The hit code of a point in screen coordinates.
   TFrameHitCode HitCodeAt(POINT Screen) const;
   void TellChildren(int Code);

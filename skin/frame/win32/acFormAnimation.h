@@ -1,0 +1,53 @@
+// The pieces every form animation shares, and the show animation itself: the global
+// FormAnimationRunning flag, SetWindowAlpha, the picture of a form with its controls as a
+// layered window takes it, and AnimShowForm's steps, which fade and zoom a layered copy of
+// that picture in over the still invisible form before the form itself appears. Win32.
+#pragma once
+
+#include <windows.h>
+
+#include <functional>
+#include <optional>
+
+#include "framework/DibSection.h"
+#include "gfx/Geometry.h"
+#include "skin/store/ManagerOptions.h"
+
+// Set while a show, hide or skin-change animation runs: painting code leaves the screen
+// alone then, so that nothing paints over the animation.
+inline bool FormAnimationRunning = false;
+
+// What an animation step handed the window system: the cover's constant alpha and where the
+// form's picture then lies on the screen. (GetLayeredWindowAttributes cannot tell this for a
+// window drawn with UpdateLayeredWindow, not even on Windows.)
+struct TAnimationFrame {
+  int Alpha = 0;
+  TRect OnScreen;
+};
+using TAnimationObserver = std::function<void(const TAnimationFrame&)>;
+
+// Layered false (or no layered windows): Window loses WS_VISIBLE and WS_EX_LAYERED from its
+// styles. Otherwise Window becomes layered when it is not and gets the constant alpha Alpha.
+// True when the layered style was added.
+bool SetWindowAlpha(HWND Window, bool Layered, BYTE Alpha);
+// Window is drawn as an ordinary window again (its layered style removed).
+void RemoveLayeredStyle(HWND Window);
+
+// The steps of an animation of Time milliseconds (0 for less than one 12 ms period).
+int FormAnimationSteps(int Time);
+
+// Window's whole picture, frame and controls, as the window prints itself, opaque inside its
+// region and transparent outside it, premultiplied for UpdateLayeredWindow. Nothing when the
+// window has no size or no picture can be made.
+std::optional<TDibSection> CaptureFormPicture(HWND Window);
+
+// Dst cleared, then Src stretched (nearest pixel) into Rect of it.
+void StretchPictureInto(const TDibSection& Src, const TDibSection& Dst, const TRect& Rect);
+
+// AnimShowForm's steps for Form, which is shown but fully transparent: a layered cover over
+// the form shows Picture (from CaptureFormPicture) in FormAnimationSteps(Time) steps 12 ms
+// apart with the alpha rising to Alpha, grown as Mode says (fading, aero zoom, drop
+// down); then the form takes the cover's place, opaque, and the cover goes. The thread
+// handles no messages meanwhile. Observer, when set, sees every step.
+void RunShowAnimation(HWND Form, const TDibSection& Picture, int Time, int Alpha, TacAnimType Mode,
+                      const TAnimationObserver& Observer);

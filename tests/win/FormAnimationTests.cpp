@@ -1,0 +1,275 @@
+// Form animations with real windows: a skinned secondary form (240 x 160, the internal skin)
+// minimised to the task bar and restored through a layered copy of its picture, shown and
+// hidden with the default options (at once) and with a 240 ms aero show and a 120 ms hide,
+// and closed or destroyed while an animation runs. "Ours" are the thread's windows of class
+// "TacGlowForm"; the steps are read from the provider's OnAnimationFrame, which sees what
+// each step hands UpdateLayeredWindow.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <chrono>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/Unit1.h"
+#include "framework/Application.h"
+#include "framework/Form.h"
+#include "skin/frame/win32/acHideTimer.h"
+#include "skin/frame/win32/acProvider.h"
+#include "skin/frame/win32/sSkinProvider.h"
+#include "skin/store/win32/SkinManagerStartup.h"
+#include "skin/store/win32/sSkinManager.h"
+#include "tests/win/WinTestSupport.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// Every TacGlowForm window of this thread, shown or not.
+std::vector<HWND> OurWindows() {
+  std::vector<HWND> Found;
+  EnumThreadWindows(
+      GetCurrentThreadId(),
+      [](HWND Window, LPARAM Param) {
+        wchar_t Class[64]{};
+        GetClassNameW(Window, Class, 64);
+        if (std::wstring(Class) == L"TacGlowForm") reinterpret_cast<std::vector<HWND>*>(Param)->push_back(Window);
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&Found));
+  return Found;
+}
+
+bool Layered(HWND Window) { return (GetWindowLongPtrW(Window, GWL_EXSTYLE) & WS_EX_LAYERED) != 0; }
+
+RECT RectOf(HWND Window) {
+  RECT R{};
+  GetWindowRect(Window, &R);
+  return R;
+}
+
+class FormAnimation : public testing::Test {
+ protected:
+  TApplication App;
+  std::unique_ptr<TForm1> Main;
+  TForm* Other = nullptr;
+  HWND Window = nullptr;
+  std::vector<TAnimationFrame> Frames;
+
+  void SetUp() override {
+    StartSkinManagerUnit({});
+    Main = std::make_unique<TForm1>(nullptr);
+    Manager().OnWindowActivated = SkinFormOnActivate;
+    Main->Show();
+    Activate(Main->Handle());
+    Other = new TForm(&App);
+    Other->SetBorderStyle(TFormBorderStyle::bsSizeable);
+    Other->SetBounds(300, 200, 240, 160);
+    Other->Show();
+    Window = Other->Handle();
+    Activate(Window);
+    ASSERT_TRUE(PumpUntil([&] { return Provider() != nullptr; }, 5s));
+    Provider()->OnAnimationFrame = [this](const TAnimationFrame& Frame) { Frames.push_back(Frame); };
+    UpdateWindow(Window);
+    const RECT R = RectOf(Window);
+    ASSERT_EQ(R.right - R.left, 240);
+    ASSERT_EQ(R.bottom - R.top, 160);
+  }
+
+  TsSkinManager& Manager() { return *Main->sSkinManager1; }
+
+  static void Activate(HWND Target) {
+    SetForegroundWindow(Target);
+    SetActiveWindow(Target);
+    PumpUntil([Target] { return GetActiveWindow() == Target; }, 5s);
+    PumpUntil([] { return false; }, 50ms);
+  }
+
+  TsSkinProvider* Provider() const {
+    for (TacProvider* P : acProviders())
+      if (P->Form() == Other) return P->Provider();
+    return nullptr;
+  }
+  bool Flying() const { return Provider()->FormTimer() && Provider()->FormTimer()->Enabled(); }
+
+  std::vector<int> Alphas() const {
+    std::vector<int> Result;
+    for (const TAnimationFrame& Frame : Frames) Result.push_back(Frame.Alpha);
+    return Result;
+  }
+
+  void Minimise() {
+    SendMessageW(Window, WM_SYSCOMMAND, SC_MINIMIZE, 0);
+    ASSERT_TRUE(PumpUntil([&] { return !Flying(); }, 3s));
+  }
+};
+
+// With the defaults (120 ms: 10 steps, start alpha 255 / 4 = 63, falling by 63 / 9 = 7 a
+// tick) the copy shrinks by 2 x 240 / 20 = 24 and 2 x 160 / 20 = 16 a tick whatever point of
+// the task bar it heads for; the ninth tick reaches 0 and ends the flight.
+TEST_F(FormAnimation, MinimisingFliesAFadingShrinkingCopyToTheTaskBarAndLeavesTheFormIconic) {
+  SendMessageW(Window, WM_SYSCOMMAND, SC_MINIMIZE, 0);
+  EXPECT_TRUE(IsIconic(Window));
+  EXPECT_TRUE(Layered(Window));
+  EXPECT_TRUE(Flying());
+  ASSERT_EQ(OurWindows().size(), 1u);
+  EXPECT_TRUE(IsWindowVisible(OurWindows().front()));
+
+  ASSERT_TRUE(PumpUntil([&] { return !Flying(); }, 3s));
+  EXPECT_EQ(Alphas(), (std::vector<int>{56, 49, 42, 35, 28, 21, 14, 7, 0}));
+  for (std::size_t I = 0; I + 1 < Frames.size(); ++I) {
+    SCOPED_TRACE(I);
+    EXPECT_EQ(Frames[I].OnScreen.Width(), 240 - 24 * static_cast<int>(I + 1));
+    EXPECT_EQ(Frames[I].OnScreen.Height(), 160 - 16 * static_cast<int>(I + 1));
+  }
+  EXPECT_TRUE(IsIconic(Window));
+  EXPECT_FALSE(Layered(Window));
+  EXPECT_TRUE(OurWindows().empty());
+}
+
+// Back from 0 in steps of 7 to the start alpha 63, growing by 24 x 16 a tick from the
+// 24 x 16 the flight ended at; the last step shows the whole picture where the form was.
+TEST_F(FormAnimation, RestoringFliesTheCopyBackAndThenShowsTheFormOpaqueWhereItWas) {
+  const RECT Before = RectOf(Window);
+  Minimise();
+  Frames.clear();
+  SendMessageW(Window, WM_SYSCOMMAND, SC_RESTORE, 0);
+  EXPECT_TRUE(IsIconic(Window));
+  EXPECT_TRUE(Flying());
+
+  ASSERT_TRUE(PumpUntil([&] { return !Flying(); }, 3s));
+  EXPECT_EQ(Alphas(), (std::vector<int>{7, 14, 21, 28, 35, 42, 49, 56, 63}));
+  ASSERT_EQ(Frames.size(), 9u);
+  for (std::size_t I = 0; I < Frames.size(); ++I) {
+    SCOPED_TRACE(I);
+    EXPECT_EQ(Frames[I].OnScreen.Width(), 48 + 24 * static_cast<int>(I));
+    EXPECT_EQ(Frames[I].OnScreen.Height(), 32 + 16 * static_cast<int>(I));
+  }
+  EXPECT_EQ(Frames.back().OnScreen, (TRect{Before.left, Before.top, Before.right, Before.bottom}));
+  EXPECT_FALSE(IsIconic(Window));
+  EXPECT_TRUE(IsWindowVisible(Window));
+  EXPECT_FALSE(Layered(Window));
+  EXPECT_TRUE(OurWindows().empty());
+  const RECT After = RectOf(Window);
+  EXPECT_EQ(After.left, Before.left);
+  EXPECT_EQ(After.top, Before.top);
+}
+
+TEST_F(FormAnimation, WithAnySwitchOffTheFormMinimisesAtOnce) {
+  const struct {
+    const char* Name;
+    bool Minimizing, ManagerAnimation, ProviderAnimation;
+  } Cases[] = {
+      {"Minimizing.Active off", false, true, true},
+      {"Effects.AllowAnimation off", true, false, true},
+      {"the provider's AllowAnimation off", true, true, false},
+  };
+  for (const auto& Case : Cases) {
+    SCOPED_TRACE(Case.Name);
+    Manager().AnimEffects.Minimizing.Active = Case.Minimizing;
+    Manager().Effects.AllowAnimation = Case.ManagerAnimation;
+    Provider()->AllowAnimation = Case.ProviderAnimation;
+    Frames.clear();
+    SendMessageW(Window, WM_SYSCOMMAND, SC_MINIMIZE, 0);
+    EXPECT_TRUE(IsIconic(Window));
+    EXPECT_FALSE(Layered(Window));
+    EXPECT_FALSE(Flying());
+    EXPECT_TRUE(OurWindows().empty());
+    SendMessageW(Window, WM_SYSCOMMAND, SC_RESTORE, 0);
+    EXPECT_FALSE(IsIconic(Window));
+    PumpUntil([] { return false; }, 100ms);
+    EXPECT_TRUE(Frames.empty());
+  }
+}
+
+// The defaults: show and hide take 0 ms, so no step, no partial opacity, no copy.
+TEST_F(FormAnimation, WithTheDefaultsShowingAndHidingHappenAtOnceAndLeaveNothingBehind) {
+  ASSERT_EQ(Manager().AnimEffects.FormShow.Time, 0);
+  ASSERT_EQ(Manager().AnimEffects.FormHide.Time, 0);
+  Other->Hide();
+  EXPECT_FALSE(IsWindowVisible(Window));
+  EXPECT_TRUE(OurWindows().empty());
+  Other->Show();
+  EXPECT_TRUE(IsWindowVisible(Window));
+  EXPECT_FALSE(Layered(Window));
+  EXPECT_TRUE(OurWindows().empty());
+  PumpUntil([] { return false; }, 100ms);
+  EXPECT_TRUE(Frames.empty());
+  EXPECT_TRUE(OurWindows().empty());
+  EXPECT_TRUE(HideTimer() == nullptr || !HideTimer()->Enabled());
+}
+
+// 240 ms: 20 steps, and the step after the twentieth. The alpha is 255 x (i + 1) / 20
+// rounded (halves to even) up to 255; the picture grows from an inset of 240 / 32 = 7.5 → 8
+// and 160 / 32 = 5 pixels to the whole window.
+TEST_F(FormAnimation, AnAeroShowOf240MsRaisesTheCopysOpacityLinearlyWhileItGrowsToFullSize) {
+  Manager().AnimEffects.FormShow.Time = 240;
+  Manager().AnimEffects.FormShow.Mode = TacAnimType::atAero;
+  Other->Hide();
+  const RECT R = RectOf(Window);
+  const auto Start = std::chrono::steady_clock::now();
+  Other->Show();
+  const auto Took = std::chrono::steady_clock::now() - Start;
+
+  EXPECT_EQ(Alphas(), (std::vector<int>{13, 26, 38, 51, 64, 76, 89, 102, 115, 128, 140, 153, 166, 178, 191, 204,
+                                        217, 230, 242, 255, 255}));
+  ASSERT_EQ(Frames.size(), 21u);
+  EXPECT_EQ(Frames.front().OnScreen, (TRect{R.left + 8, R.top + 5, R.right - 8, R.bottom - 5}));
+  EXPECT_EQ(Frames[10].OnScreen, (TRect{R.left + 4, R.top + 2, R.right - 4, R.bottom - 2}));
+  EXPECT_EQ(Frames.back().OnScreen, (TRect{R.left, R.top, R.right, R.bottom}));
+  EXPECT_GE(Took, 240ms);
+  EXPECT_TRUE(IsWindowVisible(Window));
+  EXPECT_FALSE(Layered(Window));
+  EXPECT_TRUE(OurWindows().empty());
+}
+
+// 120 ms: a copy fades out on the hide timer's ticks; afterwards the timer is parked.
+TEST_F(FormAnimation, AHideOf120MsFadesACopyOutOnTicksAndThenParksItsTimer) {
+  Manager().AnimEffects.FormHide.Time = 120;
+  Other->Hide();
+  EXPECT_FALSE(IsWindowVisible(Window));
+  ASSERT_NE(HideTimer(), nullptr);
+  EXPECT_TRUE(HideTimer()->Enabled());
+  ASSERT_EQ(OurWindows().size(), 1u);
+  EXPECT_EQ(OurWindows().front(), HideTimer()->CoverWindow());
+  EXPECT_TRUE(IsWindowVisible(OurWindows().front()));
+  EXPECT_TRUE(PumpUntil([] { return !HideTimer()->Enabled(); }, 3s));
+  EXPECT_TRUE(OurWindows().empty());
+  EXPECT_EQ(HideTimer()->CoverWindow(), nullptr);
+}
+
+TEST_F(FormAnimation, ClosingOrDestroyingTheFormWhileItsCopyFliesEndsEverything) {
+  for (const bool Destroy : {false, true}) {
+    SCOPED_TRACE(Destroy);
+    if (IsIconic(Window)) SendMessageW(Window, WM_SYSCOMMAND, SC_RESTORE, 0);
+    PumpUntil([&] { return !Flying(); }, 3s);
+    Other->Show();
+    SendMessageW(Window, WM_SYSCOMMAND, SC_MINIMIZE, 0);
+    ASSERT_TRUE(Flying());
+    if (Destroy) {
+      delete Other;
+      Other = nullptr;
+    } else {
+      Other->Close();
+      EXPECT_FALSE(Flying());
+      EXPECT_FALSE(Layered(Window));
+    }
+    EXPECT_TRUE(OurWindows().empty());
+    PumpUntil([] { return false; }, 200ms);
+    EXPECT_TRUE(OurWindows().empty());
+  }
+  EXPECT_FALSE(IsWindow(Window));
+}
+
+TEST_F(FormAnimation, DestroyingTheFormWhileItsHideRunsLetsTheCopyFinishAlone) {
+  Manager().AnimEffects.FormHide.Time = 120;
+  Other->Hide();
+  ASSERT_TRUE(HideTimer()->Enabled());
+  delete Other;
+  Other = nullptr;
+  EXPECT_TRUE(PumpUntil([] { return !HideTimer()->Enabled(); }, 3s));
+  EXPECT_TRUE(OurWindows().empty());
+}
+
+}  // namespace
