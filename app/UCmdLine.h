@@ -9,12 +9,19 @@
 // window clears its reference there. A reference that is still set therefore names a live
 // runner, and Stop through it is safe.
 //
+// Chunks reach the main thread through a small queue: the runner's thread goes on reading
+// while the main thread takes what was read, many chunks per cross-thread call, one
+// FOnCmdLine call per chunk, in order. When the queue is full the runner waits, so the child
+// is held back by the pipe as before and memory stays bounded. The main thread spends a
+// bounded share of its time on deliveries and goes back to its own messages in between.
+//
 // Every runner keeps its child in a job object that ends the child, and anything the child
 // started, when Stop is called or when the job's handle closes (the runner's end, or the
 // program's).
 #pragma once
 
 #include <atomic>
+#include <memory>
 #include <string>
 
 #include "framework/Handles.h"
@@ -29,16 +36,20 @@ class TCmdThread : public TThread {
 
   // On the main thread. The runner is at work when this returns.
   explicit TCmdThread(const std::wstring& CmdLine);
+  ~TCmdThread() override;
 
   // On the main thread, during a delivery: calls FOnCmdLine if it is set.
   virtual void DoOnCmdLine();
   // On the main thread. Ends the child and what it started; the read under way returns and
-  // at most its chunk is still delivered. Returns at once.
+  // at most one chunk (the oldest not yet delivered) is still delivered. Returns at once.
   virtual void Stop();
 
  protected:
   void Execute() override;
 
  private:
+  class TChunkQueue;
+
   TUniqueHandle FJob;  // kill-on-close
+  std::unique_ptr<TChunkQueue> FQueue;
 };

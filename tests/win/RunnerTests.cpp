@@ -6,11 +6,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/UCmdLine.h"
@@ -121,6 +124,191 @@ TEST_F(Runner, DeliversWhatIsLeftInThePipeAfterTheChildEnded) {
   Sleep(500);
   ASSERT_TRUE(PumpUntil([&] { return Receiver.Ended; }));
   EXPECT_EQ(Receiver.Text(), std::wstring(1500, L'C') + std::wstring(1500, L'D'));
+}
+
+// A long output of runs of letters whose lengths straddle the chunk size in every way, so a
+// chunk lost, doubled or out of order anywhere shows. The main thread is slow at times
+// (chunks pile up and travel together) and quick at others.
+TEST_F(Runner, ALongOutputArrivesByteExactInOrderWhateverTheMainThreadsPace) {
+  std::wstring Steps;
+  std::wstring Expected;
+  for (int I = 0; I < 60; ++I) {
+    const int Length = 997 * I % 5000 + 1;
+    const wchar_t Letter = static_cast<wchar_t>(L'A' + I % 26);
+    Steps += L"fill:" + std::to_wstring(Length) + L":" + Hex(std::string(1, static_cast<char>(Letter))) + L" ";
+    Expected += std::wstring(static_cast<std::size_t>(Length), Letter);
+  }
+  TReceiver Receiver;
+  int Delivered = 0;
+  Receiver.OnChunk = [&](TReceiver&) {
+    if (++Delivered % 7 == 0) Sleep(20);
+  };
+  Receiver.Start(EmitCommand(Steps));
+  ASSERT_TRUE(PumpUntil([&] { return Receiver.Ended; }, 60s));
+  EXPECT_EQ(Receiver.Text(), Expected);
+  for (const auto& Chunk : Receiver.Chunks) EXPECT_LE(Chunk.size(), 2000u);
+}
+
+// A main thread that serves nothing does not make the runner read the whole output into
+// memory: the runner waits, the pipe fills and the child waits in its write. Served again,
+// everything arrives.
+TEST_F(Runner, AMainThreadThatServesNothingHoldsTheChildBack) {
+  TReceiver Receiver;
+  Receiver.Start(EmitCommand(L"pid fill:4000000:41"));
+  ASSERT_TRUE(PumpUntil([&] { return Receiver.NumberAfter(L"pid") != 0; }));
+  const TUniqueHandle Child(OpenProcess(SYNCHRONIZE, FALSE, Receiver.NumberAfter(L"pid")));
+  ASSERT_TRUE(Child);
+  EXPECT_EQ(WaitForSingleObject(Child.Get(), 1000), static_cast<DWORD>(WAIT_TIMEOUT))
+      << "the child wrote 4 MB with nobody taking it";
+  ASSERT_TRUE(PumpUntil([&] { return Receiver.Ended; }, 60s));
+  const std::wstring Text = Receiver.Text();
+  ASSERT_GE(Text.size(), 4000000u);
+  EXPECT_EQ(Text.substr(Text.size() - 4000000), std::wstring(4000000, L'A'));
+}
+
+// Stop in the middle of a long, fast output (chunks waiting for the main thread): at most one
+// more chunk arrives, what arrived is the output's start, and the runner ends.
+struct TStopCase {
+  const char* Name;
+  int StopAfterChunks;
+  bool FromTheReceiver;  // Stop called inside a delivery, with more chunks of its batch waiting
+};
+
+class RunnerStopLongOutput : public Runner, public testing::WithParamInterface<TStopCase> {};
+
+TEST_P(RunnerStopLongOutput, AtMostOneMoreChunkArrives) {
+  TReceiver Receiver;
+  std::size_t ChunksAtStop = 0;
+  bool Stopped = false;
+  auto StopNow = [&](TReceiver& R) {
+    if (Stopped || static_cast<int>(R.Chunks.size()) < GetParam().StopAfterChunks) return;
+    Stopped = true;
+    R.Runner->Stop();
+    ChunksAtStop = R.Chunks.size();
+  };
+  if (GetParam().FromTheReceiver) {
+    Receiver.OnChunk = StopNow;
+  } else {
+    // The main thread sleeps after each chunk it is given, so chunks pile up before the Stop.
+    Receiver.OnChunk = [](TReceiver&) { Sleep(5); };
+  }
+  Receiver.Start(EmitCommand(L"fill:8000000:41"));
+  if (!GetParam().FromTheReceiver) {
+    ASSERT_TRUE(PumpUntil([&] { return static_cast<int>(Receiver.Chunks.size()) >= GetParam().StopAfterChunks; }));
+    Sleep(200);  // the runner fills the queue meanwhile
+    StopNow(Receiver);
+  }
+  ASSERT_TRUE(PumpUntil([&] { return Receiver.Ended; }));
+  ASSERT_TRUE(Stopped);
+  EXPECT_LE(Receiver.Chunks.size(), ChunksAtStop + 1);
+  const std::wstring Text = Receiver.Text();
+  EXPECT_LT(Text.size(), 8000000u);
+  EXPECT_EQ(Text, std::wstring(Text.size(), L'A'));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, RunnerStopLongOutput,
+                         testing::Values(TStopCase{"FromTheMainLoop", 3, false},
+                                         TStopCase{"InsideADelivery", 3, true},
+                                         TStopCase{"InsideTheFirstDelivery", 1, true}),
+                         [](const testing::TestParamInfo<TStopCase>& Info) { return std::string(Info.param.Name); });
+
+// A visible window that records when it last served a posted WM_APP and a paint.
+struct TProbeWindow {
+  HWND Handle = nullptr;
+  std::atomic<bool> Answered{false};
+  std::atomic<bool> Painted{false};
+
+  TProbeWindow() {
+    static const ATOM Class = [] {
+      WNDCLASSW Info{};
+      Info.lpfnWndProc = Proc;
+      Info.hInstance = GetModuleHandleW(nullptr);
+      Info.lpszClassName = L"QvRunnerProbe";
+      return RegisterClassW(&Info);
+    }();
+    Handle = CreateWindowExW(0, MAKEINTATOM(Class), L"probe", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 10, 10, 200,
+                             100, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+    SetWindowLongPtrW(Handle, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+  }
+  ~TProbeWindow() { DestroyWindow(Handle); }
+
+  static LRESULT CALLBACK Proc(HWND Window, UINT Msg, WPARAM WParam, LPARAM LParam) {
+    auto* Self = reinterpret_cast<TProbeWindow*>(GetWindowLongPtrW(Window, GWLP_USERDATA));
+    if (Self != nullptr && Msg == WM_APP) {
+      Self->Answered = true;
+      return 0;
+    }
+    if (Self != nullptr && Msg == WM_PAINT) {
+      PAINTSTRUCT Paint;
+      BeginPaint(Window, &Paint);
+      EndPaint(Window, &Paint);
+      Self->Painted = true;
+      return 0;
+    }
+    return DefWindowProcW(Window, Msg, WParam, LParam);
+  }
+};
+
+// A child far faster than the main thread takes its output: while it streams, the main loop
+// still serves a posted message and a paint, and gets back to its own work, each within
+// 100 ms.
+TEST_F(Runner, TheMainLoopStaysResponsiveWhileAFastLongOutputStreams) {
+  using TClock = std::chrono::steady_clock;
+  TProbeWindow Window;
+  ASSERT_NE(Window.Handle, nullptr);
+  ASSERT_TRUE(PumpUntil([&] { return Window.Painted.load(); }));
+
+  TReceiver Receiver;
+  Receiver.OnChunk = [](TReceiver&) { Sleep(3); };  // a pane far slower than the child
+  Receiver.Start(EmitCommand(L"fill:8000000:41"));
+  ASSERT_TRUE(PumpUntil([&] { return !Receiver.Chunks.empty(); }));
+
+  // Another thread asks, one at a time, and times each answer.
+  std::atomic<bool> Done{false};
+  std::atomic<int> Answers{0};
+  double MaxAnswerMs = 0;
+  double MaxPaintMs = 0;
+  std::thread Prober([&] {
+    auto TimeUntil = [&](std::atomic<bool>& Flag) {
+      const auto Asked = TClock::now();
+      while (!Flag && !Done && TClock::now() - Asked < 5s) Sleep(1);
+      return std::chrono::duration<double, std::milli>(TClock::now() - Asked).count();
+    };
+    while (!Done) {
+      Window.Answered = false;
+      PostMessageW(Window.Handle, WM_APP, 0, 0);
+      MaxAnswerMs = std::max(MaxAnswerMs, TimeUntil(Window.Answered));
+      Window.Painted = false;
+      InvalidateRect(Window.Handle, nullptr, FALSE);
+      MaxPaintMs = std::max(MaxPaintMs, TimeUntil(Window.Painted));
+      ++Answers;
+      Sleep(10);
+    }
+  });
+  // The loop's own work: the longest stretch between two of its checks.
+  auto Last = TClock::now();
+  double MaxGapMs = 0;
+  const auto Start = Last;
+  const bool Streamed = PumpUntil([&] {
+    const auto Now = TClock::now();
+    MaxGapMs = std::max(MaxGapMs, std::chrono::duration<double, std::milli>(Now - Last).count());
+    Last = Now;
+    return Now - Start > 1500ms || Receiver.Ended;
+  });
+  Done = true;
+  Prober.join();
+  const std::size_t ChunksMeanwhile = Receiver.Chunks.size();
+  const bool EndedMeanwhile = Receiver.Ended;
+  if (Receiver.Runner != nullptr) Receiver.Runner->Stop();
+  ASSERT_TRUE(PumpUntil([&] { return Receiver.Ended; }));
+
+  EXPECT_TRUE(Streamed);
+  EXPECT_FALSE(EndedMeanwhile) << "the output had ended before the measuring did";
+  EXPECT_GE(ChunksMeanwhile, 100u) << "the output hardly moved";
+  EXPECT_GE(Answers.load(), 10);
+  EXPECT_LT(MaxGapMs, 100.0);
+  EXPECT_LT(MaxAnswerMs, 100.0);
+  EXPECT_LT(MaxPaintMs, 100.0);
 }
 
 TEST_F(Runner, AnUnknownProgramDeliversNothingAndEnds) {

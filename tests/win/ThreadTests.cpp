@@ -163,6 +163,119 @@ TEST(Synchronizer, AfterItHasGoneWorkersReturnWithoutTheCall) {
   EXPECT_FALSE(Ran);
 }
 
+// A posted call that records where and how often it ran, and asks to run again AgainTimes.
+struct TRecordingCall final : TPostedCall {
+  int AgainTimes = 0;
+  int Runs = 0;
+  int Drops = 0;
+  bool AllOnMainThread = true;
+  DWORD MainThread = GetCurrentThreadId();
+
+  bool Run() override {
+    AllOnMainThread = AllOnMainThread && GetCurrentThreadId() == MainThread;
+    return ++Runs <= AgainTimes;
+  }
+  void Dropped() override {
+    AllOnMainThread = AllOnMainThread && GetCurrentThreadId() == MainThread;
+    ++Drops;
+  }
+};
+
+// The worker does not wait for its post; the main thread runs it, again as often as asked.
+TEST(Synchronizer, APostedCallRunsOnTheMainThreadWithoutTheWorkerWaiting) {
+  TSynchronizer Synchronizer;
+  for (const int AgainTimes : {0, 1, 3}) {
+    TRecordingCall Call;
+    Call.AgainTimes = AgainTimes;
+    bool Accepted = false;
+    std::thread Worker([&] { Accepted = TSynchronizer::PostMain(Call); });
+    Worker.join();  // nothing served the main thread's messages meanwhile
+    EXPECT_TRUE(Accepted);
+    EXPECT_EQ(Call.Runs, 0);
+    EXPECT_TRUE(PumpUntil([&] { return Call.Runs == AgainTimes + 1; }));
+    PumpUntil([] { return false; }, 50ms);
+    EXPECT_EQ(Call.Runs, AgainTimes + 1) << AgainTimes;
+    EXPECT_EQ(Call.Drops, 0);
+    EXPECT_TRUE(Call.AllOnMainThread);
+  }
+}
+
+// A call that always asks to run again does not keep the main loop from its own work: between
+// two runs the loop finds its queue empty (and does what it does then), and a message posted
+// meanwhile is served before the next run.
+TEST(Synchronizer, ACallThatRunsAgainLeavesTheLoopItsTurnBetweenRuns) {
+  struct TCountingCall final : TPostedCall {
+    const int* Checks = nullptr;
+    const int* Served = nullptr;
+    std::vector<int> ChecksAtRun;
+    std::vector<int> ServedAtRun;
+    int Drops = 0;
+    bool Run() override {
+      ChecksAtRun.push_back(*Checks);
+      ServedAtRun.push_back(*Served);
+      PostThreadMessageW(GetCurrentThreadId(), WM_APP + 7, 0, 0);
+      return true;
+    }
+    void Dropped() override { ++Drops; }
+  };
+  int Checks = 0;
+  int Served = 0;
+  TCountingCall Call;
+  Call.Checks = &Checks;
+  Call.Served = &Served;
+  {
+    TSynchronizer Synchronizer;
+    std::thread Worker([&] { TSynchronizer::PostMain(Call); });
+    Worker.join();
+    const auto End = std::chrono::steady_clock::now() + 5s;
+    while (Call.ChecksAtRun.size() < 6 && std::chrono::steady_clock::now() < End) {
+      ++Checks;  // the loop's own work, done when nothing is queued
+      MSG Msg;
+      // The deadline here too: a loop that never finds its queue empty must fail, not hang.
+      while (std::chrono::steady_clock::now() < End && PeekMessageW(&Msg, nullptr, 0, 0, PM_REMOVE)) {
+        if (Msg.hwnd == nullptr && Msg.message == WM_APP + 7) ++Served;
+        DispatchMessageW(&Msg);
+      }
+      MsgWaitForMultipleObjects(0, nullptr, FALSE, 5, QS_ALLINPUT);
+    }
+  }
+  ASSERT_GE(Call.ChecksAtRun.size(), 6u);
+  for (std::size_t I = 1; I < Call.ChecksAtRun.size(); ++I) {
+    ASSERT_GT(Call.ChecksAtRun[I], Call.ChecksAtRun[I - 1]) << I;
+    ASSERT_EQ(Call.ServedAtRun[I], static_cast<int>(I)) << I;
+  }
+  EXPECT_EQ(Call.Drops, 1);
+}
+
+// A synchronizer that goes ends every post it accepted: not yet run, or run once and waiting
+// to run again. Without a synchronizer a post is refused and nothing of it is called.
+TEST(Synchronizer, AGoingSynchronizerDropsThePostsItHolds) {
+  for (const int RunsBeforeGoing : {0, 1}) {
+    auto Synchronizer = std::make_unique<TSynchronizer>();
+    TRecordingCall Call;
+    Call.AgainTimes = 100;
+    std::thread Worker([&] { TSynchronizer::PostMain(Call); });
+    Worker.join();
+    if (RunsBeforeGoing > 0) {
+      // One run, then the call waits for its timer to run again.
+      MSG Msg;
+      PeekMessageW(&Msg, nullptr, 0, 0, PM_NOREMOVE | PM_QS_SENDMESSAGE);
+    }
+    EXPECT_EQ(Call.Runs, RunsBeforeGoing);
+    Synchronizer.reset();
+    EXPECT_EQ(Call.Runs, RunsBeforeGoing);
+    EXPECT_EQ(Call.Drops, 1) << RunsBeforeGoing;
+    EXPECT_TRUE(Call.AllOnMainThread);
+  }
+  TRecordingCall Late;
+  bool Accepted = true;
+  std::thread Worker([&] { Accepted = TSynchronizer::PostMain(Late); });
+  Worker.join();
+  EXPECT_FALSE(Accepted);
+  PumpUntil([] { return false; }, 50ms);
+  EXPECT_EQ(Late.Runs + Late.Drops, 0);
+}
+
 TEST(Thread, CallsOnTerminateOnTheMainThreadAfterTheBodyThenDeletesItself) {
   TSynchronizer Synchronizer;
   const DWORD MainThread = GetCurrentThreadId();
