@@ -9,14 +9,28 @@
 
 #include "app/Unit1.h"
 #include "framework/Application.h"
+#include "framework/Handles.h"
 #include "skin/frame/win32/StateFading.h"
 #include "skin/frame/win32/acProvider.h"
 #include "skin/frame/win32/acGlow.h"
+#include "skin/store/win32/SkinCommands.h"
 #include "skin/store/win32/SkinManagerStartup.h"
 #include "skin/store/win32/sSkinManager.h"
 #include "tests/win/WinTestSupport.h"
 
 namespace {
+
+int WindowsOfThisThread() {
+  int Count = 0;
+  EnumThreadWindows(
+      GetCurrentThreadId(),
+      [](HWND, LPARAM Param) {
+        ++*reinterpret_cast<int*>(Param);
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&Count));
+  return Count;
+}
 
 class GlowFade : public testing::Test {
  protected:
@@ -204,6 +218,34 @@ TEST_F(GlowFade, OnceEveryFadeHasEndedNoTimerOfOursIsLeftRunning) {
   MSG Message;
   EXPECT_FALSE(PeekMessageW(&Message, nullptr, WM_TIMER, WM_TIMER, PM_NOREMOVE));
   EXPECT_TRUE(GlowEffects.empty());
+}
+
+TEST_F(GlowFade, AHundredHoversComeAndGoWithoutLeavingAGdiObjectOrAWindowBehind) {
+  // The manager's hot tracking tells the button the mouse came and went; the cursor rests
+  // outside, so a leave is never taken back. Fades are cut short on both ways.
+  const HWND Window = Button->Handle();
+  int Glowing = 0;
+  const auto Cycle = [&] {
+    SendSkinCommand(Window, SKC_MOUSE_ENTER, 0);
+    PumpUntil([] { return false; }, 10ms);
+    Glowing += FadeTarget(Data()) == 1 && GlowWindow(Data().GlowID) != nullptr ? 1 : 0;
+    SendSkinCommand(Window, SKC_MOUSE_LEAVE, 0);
+    PumpUntil([] { return false; }, 10ms);
+  };
+  Cycle();
+  ASSERT_TRUE(Settled());
+  const int Objects = LiveGdiObjects;
+  const int Windows = WindowsOfThisThread();
+  Glowing = 0;
+  for (int I = 0; I < 100; ++I) Cycle();
+  // Most hovers glow; the manager's hot-tracking tick, finding the cursor elsewhere, may
+  // end one before it is looked at.
+  EXPECT_GT(Glowing, 50);
+  ASSERT_TRUE(Settled());
+  EXPECT_EQ(Data().GlowID, -1);
+  EXPECT_TRUE(GlowEffects.empty());
+  EXPECT_EQ(LiveGdiObjects, Objects);
+  EXPECT_EQ(WindowsOfThisThread(), Windows);
 }
 
 }  // namespace
