@@ -1,5 +1,6 @@
 // Sections: creation; geometry; the skin's coming and going; the picture; on screen;
-// messages; skin commands; the mouse on the frame; caption button looks; form animations.
+// messages; skin commands; the mouse on the frame; caption button looks; form animations;
+// extended borders.
 #include "skin/frame/win32/sSkinProvider.h"
 
 #include <windowsx.h>
@@ -16,6 +17,7 @@
 #include "framework/PrivateMessages.h"
 #include "framework/ProgramArguments.h"
 #include "framework/SystemBindings.h"
+#include "gfx/Premultiply.h"
 #include "skin/frame/RegionRects.h"
 #include "skin/frame/win32/PreviewHandshake.h"
 #include "skin/frame/win32/SysMenuDrop.h"
@@ -104,6 +106,59 @@ TUniqueRegion RegionOf(const std::vector<TRect>& Rects) {
     CombineRgn(Region.Get(), Region.Get(), Part.Get(), RGN_OR);
   }
   return Region;
+}
+
+// The alpha of a rectangle of a picture, put back after GDI has drawn there: GDI writes
+// colours only and leaves alpha 0 where it drew.
+class TAlphaKeeper {
+ public:
+  TAlphaKeeper(TBitmapView Picture, const TRect& Rect)
+      : FPicture(Picture), FRect(IntersectRect(Rect, BitmapRect(Picture))) {
+    if (FRect.IsEmpty()) return;
+    FAlpha.reserve(static_cast<std::size_t>(FRect.Width()) * static_cast<std::size_t>(FRect.Height()));
+    for (int Y = FRect.Top; Y < FRect.Bottom; ++Y)
+      for (int X = FRect.Left; X < FRect.Right; ++X) FAlpha.push_back(PixelAlpha(FPicture.Row(Y)[X]));
+  }
+  TAlphaKeeper(const TAlphaKeeper&) = delete;
+  TAlphaKeeper& operator=(const TAlphaKeeper&) = delete;
+  ~TAlphaKeeper() {
+    if (FRect.IsEmpty()) return;
+    GdiFlush();
+    std::size_t I = 0;
+    for (int Y = FRect.Top; Y < FRect.Bottom; ++Y)
+      for (int X = FRect.Left; X < FRect.Right; ++X) {
+        TPixel32& P = FPicture.Row(Y)[X];
+        P = (P & 0x00FFFFFFu) | (static_cast<TPixel32>(FAlpha[I++]) << 24);
+      }
+  }
+
+ private:
+  TBitmapView FPicture;
+  TRect FRect;
+  std::vector<std::uint8_t> FAlpha;
+};
+
+// The frame image's body may end short of the client area (its inner edge is drawn for one
+// inset, the client lies where the skin's border width and the system's frame put it): the
+// see-through pixels between them take the body's pixels next to them, row by row from the
+// sides and column by column from below and above, so no gap shows beside the client.
+void CloseFrameGaps(TBitmapView Picture, const TRect& Frame, const TRect& Client) {
+  const TRect F = IntersectRect(Frame, BitmapRect(Picture));
+  if (F.IsEmpty()) return;
+  const auto Clear = [](TPixel32 P) { return PixelAlpha(P) == 0; };
+  for (int Y = F.Top; Y < F.Bottom; ++Y) {
+    TPixel32* Row = Picture.Row(Y);
+    for (int X = F.Left + 1; X < std::min(Client.Left, F.Right); ++X)
+      if (Clear(Row[X])) Row[X] = Row[X - 1];
+    for (int X = F.Right - 2; X >= std::max(Client.Right, F.Left); --X)
+      if (Clear(Row[X])) Row[X] = Row[X + 1];
+  }
+  for (int Y = F.Bottom - 2; Y >= std::max(Client.Bottom, F.Top); --Y)
+    for (int X = F.Left; X < F.Right; ++X)
+      if (Clear(Picture.Row(Y)[X])) Picture.Row(Y)[X] = Picture.Row(Y + 1)[X];
+  for (int Y = F.Top + 1; Y < std::min(Client.Top, F.Bottom); ++Y)
+    for (int X = F.Left; X < F.Right; ++X)
+      if (Clear(Picture.Row(Y)[X])) Picture.Row(Y)[X] = Picture.Row(Y - 1)[X];
 }
 
 int StateCount(const TsSkinStore& Store, int SkinIndex) {
@@ -202,6 +257,27 @@ void TsSkinProvider::UpdateItems() {
   FItems = CalcItems(FrameForm(), FrameSkinValues(FCommonData.SkinManager()->Store()));
   if (!FHadSysMenu) FItems.CloseRect = {};
   ButtonClose.cpRect = FItems.CloseRect;
+  if (!UseExtBorders()) return;
+  // The border window's title: the frame without the shadow laid out as a form of its own,
+  // then moved into the picture and centred on the geometry's line.
+  const TBorderGeometry G = ExBorderGeometry();
+  TFrameForm Frame = FrameForm();
+  Frame.Width = G.FrameRect.Width();
+  Frame.Height = G.FrameRect.Height();
+  Frame.CaptionHeight = G.CaptionHeight;
+  Frame.BorderWidth = G.BorderWidth;
+  Frame.BorderHeight = 0;
+  TFrameItems Items = CalcItems(Frame, FrameSkinValues(FCommonData.SkinManager()->Store()));
+  const int DX = G.FrameRect.Left;
+  const int DY = G.VCenter - Items.VCenter;
+  Items.VCenter = G.VCenter;
+  Items.FHeaderHeight += G.FrameRect.Top;
+  Items.FIconRect = Items.FIconRect.Offset(DX, DY);
+  Items.CloseRect = FHadSysMenu ? Items.CloseRect.Offset(DX, DY) : TRect{};
+  Items.CaptionLeft += DX;
+  Items.CaptionRight += DX;
+  FBorderItems = Items;
+  ButtonClose.cpRect = Items.CloseRect;
 }
 
 bool TsSkinProvider::CloseEnabled() const {
@@ -244,6 +320,7 @@ void TsSkinProvider::AdaptControls() {
 
 void TsSkinProvider::RestoreSystemFrame() {
   const HWND Window = Handle();
+  FreeBorderForm();
   if (Adapter) Adapter->RemoveAllItems();
   DropGlowCaches();
   FCommonData.FCacheBmp.reset();
@@ -317,29 +394,32 @@ void TsSkinProvider::PaintTitle(TBitmapView Picture, HDC DC) {
     PaintSectionByIndex(FTitleSkinIndex, Behind, State, -1, -1, &Store, Picture, {},
                         {0, 0, Picture.Width, std::min(Picture.Height, FItems.FHeaderHeight)}, -1);
   }
-  PaintTitleIcon(DC);
-  PaintCaptionText(Cache()->Pixels(), DC, State);
-  PaintCaptionButtons(Cache()->Pixels());
+  // With a border window the form's own frame is out of sight: its title elements are the
+  // border window's.
+  if (UseExtBorders()) return;
+  PaintTitleIcon(DC, FItems.FIconRect);
+  PaintCaptionText(Picture, DC, State, FItems, FormActive ? FGlow1 : FGlow2);
+  PaintCaptionButtons(Picture, ButtonClose.cpRect);
 }
 
-void TsSkinProvider::PaintTitleIcon(HDC DC) {
-  const TRect& R = FItems.FIconRect;
+void TsSkinProvider::PaintTitleIcon(HDC DC, const TRect& R) {
   if (R.IsEmpty()) return;
   DrawIconEx(DC, R.Left, R.Top, FormIcon(Handle()), R.Width(), R.Height(), 0, nullptr, DI_NORMAL);
 }
 
-void TsSkinProvider::PaintCaptionText(TBitmapView Picture, HDC DC, int State) {
+void TsSkinProvider::PaintCaptionText(TBitmapView Picture, HDC DC, int State, const TFrameItems& Items,
+                                      TGlowMask& Glow) {
   const std::wstring Text = FForm->Caption();
-  if (Text.empty() || FItems.CaptionRight <= FItems.CaptionLeft) return;
+  if (Text.empty() || Items.CaptionRight <= Items.CaptionLeft) return;
   const TsSkinStore& Store = FCommonData.SkinManager()->Store();
   TFont Font;
   TakeCaptionFont(Font);
   TCanvas Canvas;
   const TCanvasPaintScope Scope(Canvas, DC, Font, FForm->Color());
-  RECT Measured{FItems.CaptionLeft, 0, FItems.CaptionRight, 0};
+  RECT Measured{Items.CaptionLeft, 0, Items.CaptionRight, 0};
   const int Height = Canvas.DrawText(Text, Measured, CaptionFormat | DT_CALCRECT);
-  const int Top = FItems.VCenter - Height / 2;
-  const TRect R{FItems.CaptionLeft, Top, FItems.CaptionRight, Top + Height};
+  const int Top = Items.VCenter - Height / 2;
+  const TRect R{Items.CaptionLeft, Top, Items.CaptionRight, Top + Height};
   const int CaptionState = std::min(State, std::max(0, StateCount(Store, FCaptionSkinIndex) - 1));
   if (Store.IsValidSkinIndex(FCaptionSkinIndex)) {
     TCacheInfo Behind;
@@ -356,15 +436,15 @@ void TsSkinProvider::PaintCaptionText(TBitmapView Picture, HDC DC, int State) {
     const TsGenState& Props =
         Section.Props[static_cast<std::size_t>(std::clamp(State, 0, Section.States - 1))];
     if (Props.GlowSize > 0)
-      PaintTextGlow(Cache()->Pixels(), R, FormActive ? FGlow1 : FGlow2, Props.GlowColor, Props.GlowSize,
+      PaintTextGlow(Picture, R, Glow, Props.GlowColor, Props.GlowSize,
                     GlowMaskTextDrawer(Text, Canvas.Font().Handle(), CaptionFormat, 1 | 2 | 4 | 8));
   }
   DrawSectionText(Canvas, Text, true, &Store, State, FTitleSkinIndex, CaptionFormat,
                   {R.Left, R.Top, R.Right, R.Bottom});
 }
 
-void TsSkinProvider::PaintCaptionButtons(TBitmapView Picture) {
-  if (ButtonClose.cpRect.IsEmpty()) return;
+void TsSkinProvider::PaintCaptionButtons(TBitmapView Picture, const TRect& Rect) {
+  if (Rect.IsEmpty()) return;
   const TsSkinStore& Store = FCommonData.SkinManager()->Store();
   const int Glyph = Store.ConstData().TitleGlyphs[tgCloseAlone];
   if (!Store.IsValidImgIndex(Glyph)) return;
@@ -377,7 +457,7 @@ void TsSkinProvider::PaintCaptionButtons(TBitmapView Picture) {
   TCacheInfo Behind;
   Behind.Bmp = Picture;
   Behind.Ready = true;
-  PaintStateImage(Picture, {ButtonClose.cpRect.Left, ButtonClose.cpRect.Top}, State, Behind, Mask,
+  PaintStateImage(Picture, {Rect.Left, Rect.Top}, State, Behind, Mask,
                   Store.MasterBitmap().View(), Faded ? 2 : 1);
 }
 
@@ -422,6 +502,7 @@ void TsSkinProvider::CopyClientPart(HDC DC, bool ClipChildren) {
 void TsSkinProvider::RepaintFrame() {
   const HWND Window = Handle();
   if (!Window || !IsWindowVisible(Window)) return;
+  if (HasBorderWindow()) FBorderForm->UpdateExBordersPos(true);
   const TWindowDC DC(Window, TWindowDC::TArea::Window);
   PaintNonClient(DC.Get());
 }
@@ -431,6 +512,18 @@ void TsSkinProvider::UpdateRegion() {
   if (RgnChanging || !Window) return;
   RgnChanging = true;
   RgnChanged = false;
+  if (UseExtBorders()) {
+    // The border window carries the frame: the form shows only its client area.
+    const RECT W = WindowRectOf(Window);
+    POINT Origin{0, 0};
+    ClientToScreen(Window, &Origin);
+    const RECT Client = ClientRectOf(Window);
+    TUniqueRegion Client0(CreateRectRgn(Origin.x - W.left, Origin.y - W.top, Origin.x - W.left + Client.right,
+                                        Origin.y - W.top + Client.bottom));
+    if (SetWindowRgn(Window, Client0.Get(), FALSE)) Client0.Release();
+    RgnChanging = false;
+    return;
+  }
   const TsSkinStore& Store = FCommonData.SkinManager()->Store();
   const int TitleBorder = Store.IsValidSkinIndex(FTitleSkinIndex)
                               ? Store.gd()[static_cast<std::size_t>(FTitleSkinIndex)].BorderIndex
@@ -477,6 +570,23 @@ void TsSkinProvider::NewWndProc(TMessage& Message, const TMessageHookChain::TNex
 
 bool TsSkinProvider::SkinnedMessage(TMessage& Message, const TMessageHookChain::TNext& Next) {
   switch (Message.Msg) {
+    case WM_NCMOUSEMOVE:
+    case WM_NCLBUTTONDOWN:
+    case WM_NCLBUTTONUP:
+    case WM_NCLBUTTONDBLCLK:
+    case WM_NCRBUTTONDOWN:
+    case WM_NCRBUTTONUP:
+    case WM_NCRBUTTONDBLCLK:
+      // Forwarded by the border window: the code comes from the border geometry.
+      if (Message.WParam == static_cast<WPARAM>(-1)) {
+        const TFrameHitCode Code = HitCodeAt({GET_X_LPARAM(Message.LParam), GET_Y_LPARAM(Message.LParam)});
+        Message.WParam = Code == hcTransparent ? HTNOWHERE : static_cast<WPARAM>(Code);
+      }
+      break;
+    default:
+      break;
+  }
+  switch (Message.Msg) {
     case WM_NCPAINT:
       WMNCPaint(Message);
       return true;
@@ -498,7 +608,9 @@ bool TsSkinProvider::SkinnedMessage(TMessage& Message, const TMessageHookChain::
     case WM_NCMOUSEMOVE:
       if (Message.WParam == HTCLOSE) {
         SetHotElement(hcClose);
-        TRACKMOUSEEVENT Track{sizeof(Track), TME_LEAVE | TME_NONCLIENT, Handle(), 0};
+        // The cursor is over the border window, when there is one, not over the form.
+        TRACKMOUSEEVENT Track{sizeof(Track), TME_LEAVE | TME_NONCLIENT,
+                              HasBorderWindow() ? FBorderForm->Handle() : Handle(), 0};
         TrackMouseEvent(&Track);
         Message.Result = 0;
         return true;
@@ -567,10 +679,19 @@ bool TsSkinProvider::SkinnedMessage(TMessage& Message, const TMessageHookChain::
       // Overlays and glows stay where they were shown: they go, the next hover makes new ones.
       KillAnimations();
       ClearGlows();
+      if (FBorderForm) FBorderForm->UpdateExBordersPos(false);
       return false;
     case WM_GETMINMAXINFO:
       WMGetMinMaxInfo(Message, Next);
       return true;
+    case WM_WINDOWPOSCHANGED: {
+      Next(Message);
+      // The border window comes and goes with the form on the screen.
+      const auto* Pos = reinterpret_cast<const WINDOWPOS*>(Message.LParam);
+      if (Pos && (Pos->flags & SWP_SHOWWINDOW)) UpdateBorderForm();
+      if (Pos && (Pos->flags & SWP_HIDEWINDOW) && FBorderForm) FBorderForm->FreeWindow();
+      return true;
+    }
     case WM_SETTINGCHANGE:
       FCommonData.BGChanged = true;
       return false;
@@ -579,11 +700,13 @@ bool TsSkinProvider::SkinnedMessage(TMessage& Message, const TMessageHookChain::
       if (!Message.WParam) {
         StopFormAnimations();
         KillAnimations();
+        if (FBorderForm) FBorderForm->FreeWindow();
         HideAnimatedForm(Message, Next);
         FCommonData.FCacheBmp.reset();
         FCommonData.BGChanged = true;
       } else {
         ShowAnimatedForm(Message, Next);
+        UpdateBorderForm();
       }
       if (Message.WParam) TPreviewHandshake::Process().FormShowing(*FForm);
       return true;
@@ -623,6 +746,7 @@ void TsSkinProvider::WMNCPaint(TMessage& Message) {
   Message.Result = 0;
   if (RTInit || !FPrepared) LoadInit();
   if (!Adapter) AdaptControls();
+  if (UseExtBorders() != (FBorderForm != nullptr) && IsWindowVisible(Handle())) UpdateBorderForm();
   if (RgnChanged) UpdateRegion();
   // The system never paints its own frame: its handling is not called.
   const TWindowDC DC(Handle(), TWindowDC::TArea::Window);
@@ -711,7 +835,10 @@ void TsSkinProvider::WMSize(TMessage& Message, const TMessageHookChain::TNext& N
   KillAnimations();
   Next(Message);
   const HWND Window = Handle();
-  if (!IsWindowVisible(Window) || IsIconic(Window)) return;
+  if (!IsWindowVisible(Window) || IsIconic(Window)) {
+    if (FBorderForm) FBorderForm->FreeWindow();
+    return;
+  }
   DropGlowCaches();
   FCommonData.BGChanged = true;
   UpdateRegion();
@@ -775,6 +902,7 @@ bool TsSkinProvider::SkinCommand(TMessage& Message, const TMessageHookChain::TNe
       FCommonData.BGChanged = true;
       RgnChanged = true;
       Next(Message);
+      if (OurManager) UpdateBorderForm();
       return true;
     case SKC_PARENT_UPDATED:
       if (!Skinned()) return false;
@@ -847,6 +975,7 @@ void TsSkinProvider::AnswerBackground(BackgroundInfo& Info) {
 // ---- The mouse on the frame ----
 
 TFrameHitCode TsSkinProvider::HitCodeAt(POINT Screen) const {
+  if (UseExtBorders()) return Ex_WMNCHitTest(Screen);
   const RECT W = WindowRectOf(Handle());
   return CalcHitCode(FrameForm(), FItems,
                      {static_cast<int>(Screen.x - W.left), static_cast<int>(Screen.y - W.top)},
@@ -855,7 +984,8 @@ TFrameHitCode TsSkinProvider::HitCodeAt(POINT Screen) const {
 
 void TsSkinProvider::WMNCHitTest(TMessage& Message, const TMessageHookChain::TNext& Next) {
   if (RTInit || !FPrepared) LoadInit();
-  if (CaptionHeight() == 0) return Next(Message);
+  // With a border window the form's region is its client area: the frame is not its own.
+  if (CaptionHeight() == 0 || UseExtBorders()) return Next(Message);
   UpdateItems();
   const POINT Screen{GET_X_LPARAM(Message.LParam), GET_Y_LPARAM(Message.LParam)};
   const TFrameHitCode Code = HitCodeAt(Screen);
@@ -952,7 +1082,9 @@ void TsSkinProvider::StartButtonAnimation(TsCaptionButton& Button, int State, in
     Button.cpTimer->Restart(Iterations, Up);
     return;
   }
-  Button.cpTimer = std::make_unique<TacSBAnimation>(FCommonData, Handle(), Button, Iterations);
+  // With a border window the button lies in its picture, and the overlay above it.
+  Button.cpTimer = std::make_unique<TacSBAnimation>(FCommonData, HasBorderWindow() ? FBorderForm->Handle() : Handle(),
+                                                    Button, Iterations);
   Button.cpTimer->StartAnimation(State, true);
 }
 
@@ -1060,4 +1192,151 @@ bool TsSkinProvider::WMSysCommand(TMessage& Message, const TMessageHookChain::TN
     default:
       return false;
   }
+}
+
+// ---- Extended borders ----
+
+bool TsSkinProvider::UseExtBorders() const {
+  const TsSkinManager* Manager = FCommonData.SkinManager();
+  const HWND Window = Handle();
+  if (!AllowExtBorders || !Window || !Manager || !Manager->ExtendedBorders() || !LayeredWindowsSupported() ||
+      !Skinned())
+    return false;
+  const LONG_PTR Style = StyleOf(Window);
+  return (Style & WS_CHILD) == 0 && (Style & (WS_BORDER | WS_THICKFRAME)) != 0;
+}
+
+void TsSkinProvider::UpdateBorderForm(bool Redraw) {
+  if (!UseExtBorders()) return FreeBorderForm();
+  if (!FBorderForm) {
+    FBorderForm = std::make_unique<TacBorderForm>(*this);
+    // The overlays and the region were made for the form's own frame.
+    KillAnimations();
+    FCommonData.BGChanged = true;
+    UpdateRegion();
+  }
+  const HWND Before = FBorderForm->Handle();
+  FBorderForm->UpdateExBordersPos(Redraw);
+  if (FBorderForm->Handle() != Before) KillAnimations();
+}
+
+void TsSkinProvider::FreeBorderForm() {
+  if (!FBorderForm) return;
+  KillAnimations();
+  FBorderForm.reset();
+  FCommonData.BGChanged = true;
+  RgnChanged = true;
+  if (FPrepared && Skinned()) {
+    UpdateRegion();
+    RedrawWindow(Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
+  }
+}
+
+TBorderGeometry TsSkinProvider::ExBorderGeometry() const {
+  const HWND Window = Handle();
+  const RECT W = WindowRectOf(Window);
+  const TsSkinStore& Store = FCommonData.SkinManager()->Store();
+  const TsSkinData& Skin = Store.CommonSkinData();
+  TBorderGeometryInput Input;
+  Input.FormWidth = W.right - W.left;
+  Input.FormHeight = W.bottom - W.top;
+  Input.SysFrameWidth = BorderWidth();
+  Input.SysCaptionHeight = CaptionHeight();
+  Input.HasCaption = Input.SysCaptionHeight > 0;
+  Input.Maximized = IsZoomed(Window) != FALSE;
+  Input.ExBorderWidth = Skin.ExBorderWidth;
+  Input.ExTitleHeight = Skin.ExTitleHeight;
+  Input.ExMaxHeight = Skin.ExMaxHeight;
+  Input.ExCenterOffs = Skin.ExCenterOffs;
+  Input.BITopMargin = FrameSkinValues(Store).BITopMargin;
+  Input.Shadow = Store.FormShadowSize();
+  return CalcBorderGeometry(Input);
+}
+
+TBorderHitInput TsSkinProvider::ExHitInput(const TBorderGeometry& Geometry, TBorderButton& Close) const {
+  const HWND Window = Handle();
+  const TsSkinStore& Store = FCommonData.SkinManager()->Store();
+  const TsSkinData& Skin = Store.CommonSkinData();
+  TBorderHitInput Input;
+  Input.PictureWidth = Geometry.PictureWidth;
+  Input.PictureHeight = Geometry.PictureHeight;
+  Input.Shadow = Store.FormShadowSize();
+  Input.ExDrawMode = Skin.ExDrawMode;
+  Input.SysFrameWidth = BorderWidth();
+  Input.ExBorderWidth = Skin.ExBorderWidth;
+  Input.ExShadowOffs = Skin.ExShadowOffs;
+  Input.ExShadowOffsR = Skin.ExShadowOffsR;
+  Input.ExShadowOffsT = Skin.ExShadowOffsT;
+  Input.ExShadowOffsB = Skin.ExShadowOffsB;
+  Input.CaptionHeight = Geometry.CaptionHeight;
+  Input.IconRect = FBorderItems.FIconRect;
+  Close = {FBorderItems.CloseRect, hcClose};
+  if (!Close.Rect.IsEmpty()) Input.Buttons = std::span<const TBorderButton>(&Close, 1);
+  Input.Sizeable = (StyleOf(Window) & WS_THICKFRAME) != 0;
+  Input.Maximized = IsZoomed(Window) != FALSE;
+  Input.Enabled = IsWindowEnabled(Window) != FALSE;
+  return Input;
+}
+
+TFrameHitCode TsSkinProvider::Ex_WMNCHitTest(POINT Screen) const {
+  const TBorderGeometry G = ExBorderGeometry();
+  const RECT W = WindowRectOf(Handle());
+  const TPoint At = BorderWindowPos(G, {W.left, W.top});
+  TBorderButton Close;
+  return BorderHitCode(ExHitInput(G, Close), {static_cast<int>(Screen.x - At.X), static_cast<int>(Screen.y - At.Y)});
+}
+
+TFrameHitCode TsSkinProvider::ExWindowHitTest(POINT Screen) const {
+  const TBorderGeometry G = ExBorderGeometry();
+  const RECT W = WindowRectOf(Handle());
+  const TPoint At = BorderWindowPos(G, {W.left, W.top});
+  TBorderButton Close;
+  return BorderWindowHitTest(ExHitInput(G, Close),
+                             {static_cast<int>(Screen.x - At.X), static_cast<int>(Screen.y - At.Y)});
+}
+
+void TsSkinProvider::PaintBorderPicture(TDibSection& Target, const TBorderGeometry& Geometry) {
+  const TBitmapView Picture = Target.Pixels();
+  Picture.Fill(0);
+  if (!Skinned()) return;
+  UpdateItems();
+  const TsSkinStore& Store = FCommonData.SkinManager()->Store();
+  const TBitmap32& Template = FormActive ? Store.ShdaTemplate() : Store.ShdiTemplate();
+  if (!Template.Empty()) {
+    // The template as a one-state border item: in mode 1 with the frame image's borders
+    // around the whole picture, else with corners of half the template.
+    TsMaskData Shadow;
+    Shadow.Bmp = std::make_shared<const TBitmap32>(Template);
+    Shadow.R = {0, 0, Template.Width(), Template.Height()};
+    Shadow.ImageCount = 1;
+    Shadow.Width = Template.Width();
+    Shadow.Height = Template.Height();
+    Shadow.DrawMode = dmStretch;
+    Shadow.WL = Shadow.WR = static_cast<std::int16_t>((Template.Width() - 1) / 2);
+    Shadow.WT = Shadow.WB = static_cast<std::int16_t>((Template.Height() - 1) / 2);
+    const int ExBorder = Store.ConstData().ExBorder;
+    if (Store.CommonSkinData().ExDrawMode == 1 && Store.IsValidImgIndex(ExBorder)) {
+      const TsMaskData& Frame = Store.ma()[static_cast<std::size_t>(ExBorder)];
+      Shadow.WL = Frame.WL;
+      Shadow.WT = Frame.WT;
+      Shadow.WR = Frame.WR;
+      Shadow.WB = Frame.WB;
+      Shadow.DrawMode = Frame.DrawMode;
+    }
+    TCacheInfo Behind;
+    PaintNinePiece(Picture, {0, 0, Geometry.PictureWidth, Geometry.PictureHeight}, Behind, false, 0, Shadow,
+                   Store.MasterBitmap().View());
+  }
+  const RECT Client = ClientRectOf(Handle());
+  const TPoint& C = Geometry.ClientOrigin;
+  CloseFrameGaps(Picture, Geometry.FrameRect, {C.X, C.Y, C.X + Client.right, C.Y + Client.bottom});
+  // The title elements over the frame; GDI's text and icon leave the frame's alpha as it was.
+  {
+    const TAlphaKeeper Keep(Picture, {0, 0, Picture.Width, FBorderItems.FHeaderHeight});
+    const int State = std::min(FormActive ? 1 : 0, std::max(0, StateCount(Store, FTitleSkinIndex) - 1));
+    PaintTitleIcon(Target.DC(), FBorderItems.FIconRect);
+    PaintCaptionText(Picture, Target.DC(), State, FBorderItems, FBorderGlow);
+    PaintCaptionButtons(Picture, FBorderItems.CloseRect);
+  }
+  PremultiplyAlpha(Picture, DesktopCompositionEnabled());
 }

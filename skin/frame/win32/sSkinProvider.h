@@ -18,9 +18,12 @@
 #include "framework/DibSection.h"
 #include "framework/MessageHookChain.h"
 #include "gfx/Geometry.h"
+#include "skin/frame/BorderGeometry.h"
+#include "skin/frame/BorderGeometryHitTest.h"
 #include "skin/frame/FrameHitCode.h"
 #include "skin/frame/FrameItems.h"
 #include "skin/frame/win32/DisabledCover.h"
+#include "skin/frame/win32/acBorderForm.h"
 #include "skin/frame/win32/acCtrlAdapter.h"
 #include "skin/frame/win32/acFormAnimation.h"
 #include "skin/frame/win32/acMinTimer.h"
@@ -50,6 +53,11 @@ class TsSkinProvider : public TComponent {
   const TacCtrlAdapter* ControlAdapter() const { return Adapter ? &*Adapter : nullptr; }
   // The frame's only caption button.
   TsCaptionButton ButtonClose;
+  // The form's frame may be carried by a border window when the manager's extended borders
+  // are on.
+  bool AllowExtBorders = true;
+  // The border window's object while the form has extended borders; null otherwise.
+  const TacBorderForm* BorderForm() const { return FBorderForm.get(); }
   // The form may show, hide and minimise animated (the manager's options decide further).
   bool AllowAnimation = true;
   // Sees every step of this form's show and minimise animations.
@@ -73,6 +81,16 @@ class TsSkinProvider : public TComponent {
   int OffsetX() const;
   int OffsetY() const;
   TFrameForm FrameForm() const;
+
+  // ---- Extended borders (border window coordinates are the picture's)
+  // The border window's geometry for the form as it is now.
+  TBorderGeometry ExBorderGeometry() const;
+  // The code of a screen point over the border window (Ex_WMNCHitTest) and the border
+  // window's own answer to WM_NCHITTEST.
+  TFrameHitCode Ex_WMNCHitTest(POINT Screen) const;
+  TFrameHitCode ExWindowHitTest(POINT Screen) const;
+  // Paints the border window's picture (premultiplied) for Geometry.
+  void PaintBorderPicture(TDibSection& Picture, const TBorderGeometry& Geometry);
 
   // ---- The picture
   // Brings the cached window picture up to date (painted again only when BGChanged).
@@ -110,6 +128,11 @@ class TsSkinProvider : public TComponent {
   std::optional<TacCtrlAdapter> Adapter;
   // After OnAnimationFrame, which it refers to.
   std::unique_ptr<TacMinTimer> FFormTimer;
+  // The title elements in the border window's picture.
+  TFrameItems FBorderItems;
+  TGlowMask FBorderGlow;
+  std::unique_ptr<TacBorderForm> FBorderForm;
+  friend class TacBorderForm;
 
   // ---- Creation and the skin's coming and going
   void LoadInit();
@@ -128,9 +151,17 @@ class TsSkinProvider : public TComponent {
 
   // ---- Painting
   void PaintTitle(TBitmapView Picture, HDC DC);
-  void PaintTitleIcon(HDC DC);
-  void PaintCaptionText(TBitmapView Picture, HDC DC, int State);
-  void PaintCaptionButtons(TBitmapView Picture);
+  void PaintTitleIcon(HDC DC, const TRect& R);
+  void PaintCaptionText(TBitmapView Picture, HDC DC, int State, const TFrameItems& Items, TGlowMask& Glow);
+  void PaintCaptionButtons(TBitmapView Picture, const TRect& Rect);
+  // ---- Extended borders
+  // The conditions for a border window hold.
+  bool UseExtBorders() const;
+  // Makes, updates or frees the border window as the conditions say.
+  void UpdateBorderForm(bool Redraw = true);
+  void FreeBorderForm();
+  bool HasBorderWindow() const { return FBorderForm && FBorderForm->Handle(); }
+  TBorderHitInput ExHitInput(const TBorderGeometry& Geometry, TBorderButton& Close) const;
   // The four frame strips of the picture onto DC (the window's).
   void PaintNonClient(HDC DC);
   // The client part of the picture onto DC (client coordinates), the children's own

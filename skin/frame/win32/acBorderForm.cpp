@@ -1,0 +1,161 @@
+#include "skin/frame/win32/acBorderForm.h"
+
+#include <windowsx.h>
+
+#include "framework/Handles.h"
+#include "skin/frame/win32/sSkinProvider.h"
+
+namespace {
+
+// The window's object, kept apart from GWLP_USERDATA, which the glow window uses itself.
+constexpr wchar_t BorderFormProp[] = L"QuorvaneBorderForm";
+
+TacBorderForm* BorderFormOf(HWND Window) { return static_cast<TacBorderForm*>(GetPropW(Window, BorderFormProp)); }
+
+LPCWSTR SizingCursorFor(LRESULT Code) {
+  switch (Code) {
+    case HTLEFT:
+    case HTRIGHT:
+      return IDC_SIZEWE;
+    case HTTOP:
+    case HTBOTTOM:
+      return IDC_SIZENS;
+    case HTTOPLEFT:
+    case HTBOTTOMRIGHT:
+      return IDC_SIZENWSE;
+    case HTTOPRIGHT:
+    case HTBOTTOMLEFT:
+      return IDC_SIZENESW;
+    default:
+      return IDC_ARROW;
+  }
+}
+
+}  // namespace
+
+TacBorderForm::~TacBorderForm() { FreeWindow(); }
+
+HWND TacBorderForm::OwnerHandle() const { return sp.Handle(); }
+
+bool TacBorderForm::CreateNewForm() {
+  const HWND Owner = OwnerHandle();
+  if (!Owner) return false;
+  AForm = TacGlowForm::Create(false);
+  if (!AForm) return false;
+  AForm->TransparentMouse = false;
+  const HWND Window = AForm->Handle();
+  // Exactly layered: it takes the mouse, and being owned by the form keeps it above the form
+  // and off the task bar without the tool-window style.
+  SetWindowLongPtrW(Window, GWL_EXSTYLE, WS_EX_LAYERED);
+  SetWindowLongPtrW(Window, GWLP_HWNDPARENT, reinterpret_cast<LONG_PTR>(Owner));
+  SetPropW(Window, BorderFormProp, this);
+  OldBorderProc = reinterpret_cast<WNDPROC>(
+      SetWindowLongPtrW(Window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&TacBorderForm::BorderProc)));
+  return true;
+}
+
+void TacBorderForm::FreeWindow() {
+  if (!AForm) return;
+  const HWND Window = AForm->Handle();
+  // The window's messages go to the glow window's own procedure from here on.
+  if (OldBorderProc) SetWindowLongPtrW(Window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(OldBorderProc));
+  RemovePropW(Window, BorderFormProp);
+  OldBorderProc = nullptr;
+  AForm.reset();
+  FPicture.reset();
+}
+
+void TacBorderForm::UpdateExBordersPos(bool Redraw, BYTE Blend) {
+  const HWND Owner = OwnerHandle();
+  if (ExBorderShowing || !Owner) return;
+  RECT Form{};
+  if (!GetWindowRect(Owner, &Form)) return;
+  if (!IsWindowVisible(Owner) || IsIconic(Owner)) {
+    FreeWindow();
+    return;
+  }
+  ExBorderShowing = true;
+  if (AForm || CreateNewForm()) {
+    FGeometry = sp.ExBorderGeometry();
+    const int W = FGeometry.PictureWidth;
+    const int H = FGeometry.PictureHeight;
+    if (!FPicture || FPicture->Width() != W || FPicture->Height() != H) {
+      FPicture.reset();
+      if (std::optional<TDibSection> Made = TDibSection::Make(W, H)) FPicture.emplace(std::move(*Made));
+      Redraw = true;
+    }
+    if (FPicture) {
+      if (Redraw) sp.PaintBorderPicture(*FPicture, FGeometry);
+      const TPoint At = BorderWindowPos(FGeometry, {Form.left, Form.top});
+      AForm->ShowAt(*FPicture, POINT{At.X, At.Y}, Blend, Owner);
+      MakeRgn();
+    }
+  }
+  ExBorderShowing = false;
+}
+
+void TacBorderForm::MakeRgn() {
+  const HWND Owner = OwnerHandle();
+  RECT Client{};
+  GetClientRect(Owner, &Client);
+  const TBorderGeometry& G = FGeometry;
+  TRect Outer{0, 0, G.PictureWidth, G.PictureHeight};
+  // Maximised, the shadow lies off the work area: only the frame is kept.
+  if (IsZoomed(Owner)) Outer = {G.FrameRect.Left, G.FrameRect.Top + 4, G.FrameRect.Right, G.FrameRect.Bottom};
+  TUniqueRegion Region(CreateRectRgn(Outer.Left, Outer.Top, Outer.Right, Outer.Bottom));
+  const TUniqueRegion Hole(CreateRectRgn(G.ClientOrigin.X, G.ClientOrigin.Y, G.ClientOrigin.X + Client.right,
+                                         G.ClientOrigin.Y + Client.bottom));
+  CombineRgn(Region.Get(), Region.Get(), Hole.Get(), RGN_XOR);
+  // The system owns the region once it has taken it.
+  if (SetWindowRgn(Handle(), Region.Get(), FALSE)) Region.Release();
+}
+
+LRESULT CALLBACK TacBorderForm::BorderProc(HWND Window, UINT Msg, WPARAM WParam, LPARAM LParam) {
+  if (TacBorderForm* Form = BorderFormOf(Window)) return Form->HandleMessage(Window, Msg, WParam, LParam);
+  return CallWindowProcW(reinterpret_cast<WNDPROC>(GetClassLongPtrW(Window, GCLP_WNDPROC)), Window, Msg, WParam,
+                         LParam);
+}
+
+LRESULT TacBorderForm::HandleMessage(HWND Window, UINT Msg, WPARAM WParam, LPARAM LParam) {
+  const HWND Owner = OwnerHandle();
+  switch (Msg) {
+    case WM_NCHITTEST: {
+      const TFrameHitCode Code = sp.ExWindowHitTest({GET_X_LPARAM(LParam), GET_Y_LPARAM(LParam)});
+      if (Code == hcTransparent) sp.SetHotElement(0);
+      return Code;
+    }
+    case WM_NCMOUSEMOVE:
+    case WM_NCLBUTTONDOWN:
+    case WM_NCLBUTTONUP:
+    case WM_NCLBUTTONDBLCLK:
+    case WM_NCRBUTTONDOWN:
+    case WM_NCRBUTTONUP:
+    case WM_NCRBUTTONDBLCLK:
+      // The form works the code out from the border geometry (-1). The form may close in
+      // there, and this object with it: nothing of it is touched afterwards.
+      SendMessageW(Owner, Msg, static_cast<WPARAM>(-1), LParam);
+      return 0;
+    case WM_NCMOUSELEAVE:
+    case WM_MOUSELEAVE:
+      SendMessageW(Owner, Msg, 0, 0);
+      return 0;
+    case WM_MOUSEACTIVATE:
+      SetForegroundWindow(Owner);
+      return MA_NOACTIVATE;
+    case WM_SETFOCUS:
+      SetFocus(Owner);
+      return 0;
+    case WM_SETCURSOR: {
+      POINT Cursor{};
+      GetCursorPos(&Cursor);
+      SetCursor(LoadCursorW(nullptr, SizingCursorFor(sp.Ex_WMNCHitTest(Cursor))));
+      return TRUE;
+    }
+    case WM_ERASEBKGND:
+      return 1;
+    case WM_NCPAINT:
+      return 0;
+    default:
+      return CallWindowProcW(OldBorderProc, Window, Msg, WParam, LParam);
+  }
+}

@@ -1,0 +1,57 @@
+// TacBorderForm: with extended borders a form's skinned frame is carried by a layered window
+// of its own, larger than the form, owned by it (so it stays above it) and with a hole where
+// the form's client area is. The picture is the frame at the border geometry's size with the
+// shadow template around it; the window follows the form's moves and sizes, goes while the
+// form is hidden or minimised, and hands its mouse input to the form as non-client messages
+// whose hit code the provider works out. Win32, main thread only.
+#pragma once
+
+#include <windows.h>
+
+#include <memory>
+#include <optional>
+
+#include "framework/DibSection.h"
+#include "gfx/Geometry.h"
+#include "skin/frame/BorderGeometry.h"
+#include "skin/frame/win32/acGlowForm.h"
+
+class TsSkinProvider;
+
+class TacBorderForm {
+ public:
+  explicit TacBorderForm(TsSkinProvider& Owner) : sp(Owner) {}
+  ~TacBorderForm();
+  TacBorderForm(const TacBorderForm&) = delete;
+  TacBorderForm& operator=(const TacBorderForm&) = delete;
+
+  // The border window; null while there is none.
+  HWND Handle() const { return AForm ? AForm->Handle() : nullptr; }
+  // The geometry the window was last placed with.
+  const TBorderGeometry& Geometry() const { return FGeometry; }
+  // The last picture shown (premultiplied); null before the first.
+  const TDibSection* Picture() const { return FPicture ? &*FPicture : nullptr; }
+
+  // Makes the window when missing, frees it when the form is hidden or minimised, paints the
+  // picture again when Redraw (or its size changed), and places it around the form at
+  // constant alpha Blend.
+  void UpdateExBordersPos(bool Redraw = true, BYTE Blend = 255);
+  // The window goes; the object stays for the next show.
+  void FreeWindow();
+
+ private:
+  TsSkinProvider& sp;
+  std::unique_ptr<TacGlowForm> AForm;
+  WNDPROC OldBorderProc = nullptr;
+  std::optional<TDibSection> FPicture;
+  TBorderGeometry FGeometry;
+  bool ExBorderShowing = false;
+
+  bool CreateNewForm();
+  // The window's region: its rectangle less the form's client area.
+  void MakeRgn();
+  HWND OwnerHandle() const;
+
+  static LRESULT CALLBACK BorderProc(HWND Window, UINT Msg, WPARAM WParam, LPARAM LParam);
+  LRESULT HandleMessage(HWND Window, UINT Msg, WPARAM WParam, LPARAM LParam);
+};
