@@ -31,11 +31,7 @@ TFrameHitCode SizingEdge(const TSizingBands& Bands, TPoint Point) {
   const bool Right = !Left && Point.X >= Bands.Inner.Right;
   const bool Top = Point.Y < Bands.Inner.Top;
   const bool Bottom = !Top && Point.Y >= Bands.Inner.Bottom;
-  if (Top) return Left ? hcTopLeft : Right ? hcTopRight : hcTop;
-  if (Bottom) return Left ? hcBottomLeft : Right ? hcBottomRight : hcBottom;
-  if (Left) return hcLeft;
-  if (Right) return hcRight;
-  return hcNowhere;
+  return SizingEdgeCode(Left, Right, Top, Bottom);
 }
 
 }  // namespace

@@ -2,7 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
+
+#include "skin/frame/RoundToInt.h"
 
 namespace {
 
@@ -11,16 +12,6 @@ constexpr int FullAlpha = 255;
 constexpr double AeroInsetPart = 32;
 
 int ClampAlpha(int Alpha) { return std::clamp(Alpha, 0, FullAlpha); }
-
-// Nearest integer, halves to even; clamped into int so that no skin or window size can
-// make the conversion undefined.
-int RoundToInt(double Value) {
-  constexpr double Lowest = std::numeric_limits<int>::min();
-  constexpr double Highest = std::numeric_limits<int>::max();
-  if (!(Value >= Lowest)) return std::numeric_limits<int>::min();
-  if (Value > Highest) return std::numeric_limits<int>::max();
-  return static_cast<int>(std::nearbyint(Value));
-}
 
 }  // namespace
 

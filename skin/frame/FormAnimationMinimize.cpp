@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 #include "skin/frame/FormAnimation.h"
+#include "skin/frame/RoundToInt.h"
 
 namespace {
 
@@ -15,14 +15,6 @@ constexpr int TaskBarOverhang = 4;
 // they count as reached, so the animation neither takes an extra tick nor shows a step the
 // rules do not have.
 constexpr double AlphaDust = 1e-6;
-
-int RoundToInt(double Value) {
-  constexpr double Lowest = std::numeric_limits<int>::min();
-  constexpr double Highest = std::numeric_limits<int>::max();
-  if (!(Value >= Lowest)) return std::numeric_limits<int>::min();
-  if (Value > Highest) return std::numeric_limits<int>::max();
-  return static_cast<int>(std::nearbyint(Value));
-}
 
 int CentreX(const TRect& R) { return static_cast<int>((std::int64_t{R.Left} + R.Right) / 2); }
 int CentreY(const TRect& R) { return static_cast<int>((std::int64_t{R.Top} + R.Bottom) / 2); }

@@ -24,6 +24,10 @@ enum TFrameHitCode : int {
   hcClose = 20,
 };
 
+// The sizing code of a point in the given bands of a frame: corners where two bands meet;
+// hcNowhere in none.
+TFrameHitCode SizingEdgeCode(bool Left, bool Right, bool Top, bool Bottom);
+
 // The code of Point (window coordinates) on a form laid out as Items. A disabled close
 // button answers as caption; a point outside the window is nowhere.
 TFrameHitCode CalcHitCode(const TFrameForm& Form, const TFrameItems& Items, TPoint Point, bool CloseEnabled);

@@ -3,14 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "skin/frame/RoundToInt.h"
+
 namespace {
 
 constexpr double FullGlow = 255;
 // Steps of a fade at full speed; a fade towards normal takes twice as many.
 constexpr int FullSpeedIterations = 6;
-
-// nearbyint rounds in the current mode, which is to nearest with ties to even.
-int RoundEven(double Value) { return static_cast<int>(std::nearbyint(Value)); }
 
 int Intensity(double Glow) { return static_cast<int>(std::clamp(std::nearbyint(Glow), 0.0, FullGlow)); }
 
@@ -37,7 +36,7 @@ bool InitFade(TFade& Fade, int StartIteration, bool HalfSpeed, int NewState, boo
     Fade.GlowStep = Fade.Glow / Fade.Iterations;
   } else {
     // A fade to hot from normal takes only the steps the glow still has to rise.
-    Fade.Iterations = Previous > 0 ? FullSpeedIterations : RoundEven((FullGlow - Fade.Glow) * FullSpeedIterations / FullGlow);
+    Fade.Iterations = Previous > 0 ? FullSpeedIterations : RoundToInt((FullGlow - Fade.Glow) * FullSpeedIterations / FullGlow);
     Fade.Iterations = std::max(1, Fade.Iterations);
     Fade.GlowStep = (FullGlow - Fade.Glow) / Fade.Iterations;
   }
@@ -45,10 +44,10 @@ bool InitFade(TFade& Fade, int StartIteration, bool HalfSpeed, int NewState, boo
   if (NewState == 1 && Previous < 1) {
     // It starts where the glow stands on the six steps of a whole hover and ends those
     // steps later, so a hover that interrupts a fade to normal still reaches the hot look.
-    Fade.Iteration = RoundEven(FullSpeedIterations * Fade.Glow / FullGlow);
+    Fade.Iteration = RoundToInt(FullSpeedIterations * Fade.Glow / FullGlow);
     Fade.Iterations += Fade.Iteration;
   } else if (NewState == 0 && Previous == 1) {
-    Fade.Iteration = Fade.Glow == 0 ? 0 : RoundEven((FullGlow - Fade.Glow) * Fade.Iterations / FullGlow);
+    Fade.Iteration = Fade.Glow == 0 ? 0 : RoundToInt((FullGlow - Fade.Glow) * Fade.Iterations / FullGlow);
   } else {
     Fade.Iteration = HasBmpOut ? 0 : StartIteration;
   }

@@ -47,20 +47,11 @@ RECT ExpectedClose(int Width) {
   return {Right - 24, VCenter - 12, Right, VCenter - 12 + 25};
 }
 
-// Our visible layered windows on this thread.
+// Our visible floating windows.
 std::vector<HWND> Overlays() {
-  std::vector<HWND> Found;
-  EnumThreadWindows(
-      GetCurrentThreadId(),
-      [](HWND Window, LPARAM Param) {
-        wchar_t Class[64]{};
-        GetClassNameW(Window, Class, 64);
-        if (std::wstring(Class) == L"TacGlowForm" && IsWindowVisible(Window))
-          reinterpret_cast<std::vector<HWND>*>(Param)->push_back(Window);
-        return TRUE;
-      },
-      reinterpret_cast<LPARAM>(&Found));
-  return Found;
+  std::vector<HWND> Shown = OurFloatingWindows();
+  std::erase_if(Shown, [](HWND Window) { return !IsWindowVisible(Window); });
+  return Shown;
 }
 
 RECT RectOf(HWND Window) {

@@ -32,24 +32,10 @@ namespace {
 
 using namespace std::chrono_literals;
 
-std::vector<HWND> OurWindows() {
-  std::vector<HWND> Found;
-  EnumThreadWindows(
-      GetCurrentThreadId(),
-      [](HWND Window, LPARAM Param) {
-        wchar_t Class[64]{};
-        GetClassNameW(Window, Class, 64);
-        if (std::wstring(Class) == L"TacGlowForm") reinterpret_cast<std::vector<HWND>*>(Param)->push_back(Window);
-        return TRUE;
-      },
-      reinterpret_cast<LPARAM>(&Found));
-  return Found;
-}
-
 // Ours owned by Owner.
 std::vector<HWND> OwnedBy(HWND Owner) {
   std::vector<HWND> Found;
-  for (const HWND Window : OurWindows())
+  for (const HWND Window : OurFloatingWindows())
     if (GetWindow(Window, GW_OWNER) == Owner) Found.push_back(Window);
   return Found;
 }
@@ -85,7 +71,7 @@ class ExtendedBorder : public testing::Test {
     Manager().OnWindowActivated = SkinFormOnActivate;
     Main->Show();
     Activate(Main->Handle());
-    ASSERT_TRUE(OurWindows().empty());
+    ASSERT_TRUE(OurFloatingWindows().empty());
     Manager().SetExtendedBorders(true);
     Other = new TForm(&App);
     Other->SetBorderStyle(TFormBorderStyle::bsSizeable);
@@ -126,7 +112,7 @@ class ExtendedBorder : public testing::Test {
 TEST_F(ExtendedBorder, TheBorderWindowIsLayeredOwnedByTheFormAndLiesAroundIt) {
   const HWND B = Border();
   // The main window has its own now too.
-  EXPECT_EQ(OurWindows().size(), 2u);
+  EXPECT_EQ(OurFloatingWindows().size(), 2u);
   EXPECT_EQ(OwnedBy(Window), std::vector<HWND>{B});
   EXPECT_EQ(OwnedBy(Main->Handle()).size(), 1u);
   EXPECT_TRUE(IsWindowVisible(B));
@@ -267,7 +253,7 @@ TEST_F(ExtendedBorder, TheHotCloseButtonsOverlayLiesOverTheBorderWindowsButton) 
   const POINT P = At(798, 24);
   SendMessageW(Border(), WM_NCMOUSEMOVE, 19, ScreenPoint(P.x, P.y));
   std::vector<HWND> Overlays;
-  for (const HWND W : OurWindows())
+  for (const HWND W : OurFloatingWindows())
     if (W != Border() && GetWindow(W, GW_OWNER) == nullptr && IsWindowVisible(W)) Overlays.push_back(W);
   ASSERT_EQ(Overlays.size(), 1u);
   const RECT R = RectOf(Overlays.front());
@@ -288,7 +274,7 @@ TEST_F(ExtendedBorder, TheCloseButtonOnTheBorderWindowClosesTheForm) {
   EXPECT_FALSE(IsWindowVisible(Window));
   EXPECT_FALSE(IsWindow(B));
   EXPECT_TRUE(OwnedBy(Window).empty());
-  EXPECT_EQ(OurWindows().size(), 1u);
+  EXPECT_EQ(OurFloatingWindows().size(), 1u);
 }
 
 TEST_F(ExtendedBorder, ANonClientClickIsNotActivatingButBringsTheFormForward) {
@@ -323,7 +309,7 @@ TEST_F(ExtendedBorder, SwitchingExtendedBordersOffGivesTheFormItsOwnFrameBack) {
   PumpUntil([] { return false; }, 100ms);
   EXPECT_FALSE(IsWindow(Before));
   EXPECT_EQ(Provider()->BorderForm(), nullptr);
-  EXPECT_TRUE(OurWindows().empty());
+  EXPECT_TRUE(OurFloatingWindows().empty());
   // The form's region is the whole window again (the internal skin's corners are square).
   RECT Box{};
   ASSERT_NE(GetWindowRgnBox(Window, &Box), ERROR);
@@ -337,13 +323,13 @@ TEST_F(ExtendedBorder, TwentySkinOffAndOnCyclesLeaveOneBorderWindowForEachForm) 
   for (int I = 0; I < 20; ++I) {
     Manager().SetActive(false);
     PumpUntil([] { return false; }, 5ms);
-    ASSERT_TRUE(OurWindows().empty()) << "cycle " << I;
+    ASSERT_TRUE(OurFloatingWindows().empty()) << "cycle " << I;
     Manager().SetActive(true);
     PumpUntil([] { return false; }, 5ms);
   }
   PumpUntil([&] { return Border() != nullptr; }, 2s);
   ASSERT_NE(Border(), nullptr);
-  EXPECT_EQ(OurWindows().size(), 2u);
+  EXPECT_EQ(OurFloatingWindows().size(), 2u);
   EXPECT_EQ(OwnedBy(Window), std::vector<HWND>{Border()});
   EXPECT_EQ(OwnedBy(Main->Handle()).size(), 1u);
 }
@@ -359,7 +345,7 @@ TEST(ExtendedBorderOff, TheMainWindowNeverGetsABorderWindow) {
   UpdateWindow(Main->Handle());
   SetWindowPos(Main->Handle(), nullptr, 40, 40, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
   PumpUntil([] { return false; }, 100ms);
-  EXPECT_TRUE(OurWindows().empty());
+  EXPECT_TRUE(OurFloatingWindows().empty());
   for (TacProvider* P : acProviders()) {
     if (!P->Provider()) continue;
     EXPECT_EQ(P->Provider()->BorderForm(), nullptr);

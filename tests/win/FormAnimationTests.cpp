@@ -26,21 +26,6 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// Every TacGlowForm window of this thread, shown or not.
-std::vector<HWND> OurWindows() {
-  std::vector<HWND> Found;
-  EnumThreadWindows(
-      GetCurrentThreadId(),
-      [](HWND Window, LPARAM Param) {
-        wchar_t Class[64]{};
-        GetClassNameW(Window, Class, 64);
-        if (std::wstring(Class) == L"TacGlowForm") reinterpret_cast<std::vector<HWND>*>(Param)->push_back(Window);
-        return TRUE;
-      },
-      reinterpret_cast<LPARAM>(&Found));
-  return Found;
-}
-
 bool Layered(HWND Window) { return (GetWindowLongPtrW(Window, GWL_EXSTYLE) & WS_EX_LAYERED) != 0; }
 
 RECT RectOf(HWND Window) {
@@ -113,8 +98,8 @@ TEST_F(FormAnimation, MinimisingFliesAFadingShrinkingCopyToTheTaskBarAndLeavesTh
   EXPECT_TRUE(IsIconic(Window));
   EXPECT_TRUE(Layered(Window));
   EXPECT_TRUE(Flying());
-  ASSERT_EQ(OurWindows().size(), 1u);
-  EXPECT_TRUE(IsWindowVisible(OurWindows().front()));
+  ASSERT_EQ(OurFloatingWindows().size(), 1u);
+  EXPECT_TRUE(IsWindowVisible(OurFloatingWindows().front()));
 
   ASSERT_TRUE(PumpUntil([&] { return !Flying(); }, 3s));
   EXPECT_EQ(Alphas(), (std::vector<int>{56, 49, 42, 35, 28, 21, 14, 7, 0}));
@@ -125,7 +110,7 @@ TEST_F(FormAnimation, MinimisingFliesAFadingShrinkingCopyToTheTaskBarAndLeavesTh
   }
   EXPECT_TRUE(IsIconic(Window));
   EXPECT_FALSE(Layered(Window));
-  EXPECT_TRUE(OurWindows().empty());
+  EXPECT_TRUE(OurFloatingWindows().empty());
 }
 
 // Back from 0 in steps of 7 to the start alpha 63, growing by 24 x 16 a tick from the
@@ -150,7 +135,7 @@ TEST_F(FormAnimation, RestoringFliesTheCopyBackAndThenShowsTheFormOpaqueWhereItW
   EXPECT_FALSE(IsIconic(Window));
   EXPECT_TRUE(IsWindowVisible(Window));
   EXPECT_FALSE(Layered(Window));
-  EXPECT_TRUE(OurWindows().empty());
+  EXPECT_TRUE(OurFloatingWindows().empty());
   const RECT After = RectOf(Window);
   EXPECT_EQ(After.left, Before.left);
   EXPECT_EQ(After.top, Before.top);
@@ -175,7 +160,7 @@ TEST_F(FormAnimation, WithAnySwitchOffTheFormMinimisesAtOnce) {
     EXPECT_TRUE(IsIconic(Window));
     EXPECT_FALSE(Layered(Window));
     EXPECT_FALSE(Flying());
-    EXPECT_TRUE(OurWindows().empty());
+    EXPECT_TRUE(OurFloatingWindows().empty());
     SendMessageW(Window, WM_SYSCOMMAND, SC_RESTORE, 0);
     EXPECT_FALSE(IsIconic(Window));
     PumpUntil([] { return false; }, 100ms);
@@ -189,14 +174,14 @@ TEST_F(FormAnimation, WithTheDefaultsShowingAndHidingHappenAtOnceAndLeaveNothing
   ASSERT_EQ(Manager().AnimEffects.FormHide.Time, 0);
   Other->Hide();
   EXPECT_FALSE(IsWindowVisible(Window));
-  EXPECT_TRUE(OurWindows().empty());
+  EXPECT_TRUE(OurFloatingWindows().empty());
   Other->Show();
   EXPECT_TRUE(IsWindowVisible(Window));
   EXPECT_FALSE(Layered(Window));
-  EXPECT_TRUE(OurWindows().empty());
+  EXPECT_TRUE(OurFloatingWindows().empty());
   PumpUntil([] { return false; }, 100ms);
   EXPECT_TRUE(Frames.empty());
-  EXPECT_TRUE(OurWindows().empty());
+  EXPECT_TRUE(OurFloatingWindows().empty());
   EXPECT_TRUE(HideTimer() == nullptr || !HideTimer()->Enabled());
 }
 
@@ -221,7 +206,7 @@ TEST_F(FormAnimation, AnAeroShowOf240MsRaisesTheCopysOpacityLinearlyWhileItGrows
   EXPECT_GE(Took, 240ms);
   EXPECT_TRUE(IsWindowVisible(Window));
   EXPECT_FALSE(Layered(Window));
-  EXPECT_TRUE(OurWindows().empty());
+  EXPECT_TRUE(OurFloatingWindows().empty());
 }
 
 // 120 ms: a copy fades out on the hide timer's ticks; afterwards the timer is parked.
@@ -231,11 +216,11 @@ TEST_F(FormAnimation, AHideOf120MsFadesACopyOutOnTicksAndThenParksItsTimer) {
   EXPECT_FALSE(IsWindowVisible(Window));
   ASSERT_NE(HideTimer(), nullptr);
   EXPECT_TRUE(HideTimer()->Enabled());
-  ASSERT_EQ(OurWindows().size(), 1u);
-  EXPECT_EQ(OurWindows().front(), HideTimer()->CoverWindow());
-  EXPECT_TRUE(IsWindowVisible(OurWindows().front()));
+  ASSERT_EQ(OurFloatingWindows().size(), 1u);
+  EXPECT_EQ(OurFloatingWindows().front(), HideTimer()->CoverWindow());
+  EXPECT_TRUE(IsWindowVisible(OurFloatingWindows().front()));
   EXPECT_TRUE(PumpUntil([] { return !HideTimer()->Enabled(); }, 3s));
-  EXPECT_TRUE(OurWindows().empty());
+  EXPECT_TRUE(OurFloatingWindows().empty());
   EXPECT_EQ(HideTimer()->CoverWindow(), nullptr);
 }
 
@@ -255,9 +240,9 @@ TEST_F(FormAnimation, ClosingOrDestroyingTheFormWhileItsCopyFliesEndsEverything)
       EXPECT_FALSE(Flying());
       EXPECT_FALSE(Layered(Window));
     }
-    EXPECT_TRUE(OurWindows().empty());
+    EXPECT_TRUE(OurFloatingWindows().empty());
     PumpUntil([] { return false; }, 200ms);
-    EXPECT_TRUE(OurWindows().empty());
+    EXPECT_TRUE(OurFloatingWindows().empty());
   }
   EXPECT_FALSE(IsWindow(Window));
 }
@@ -269,7 +254,7 @@ TEST_F(FormAnimation, DestroyingTheFormWhileItsHideRunsLetsTheCopyFinishAlone) {
   delete Other;
   Other = nullptr;
   EXPECT_TRUE(PumpUntil([] { return !HideTimer()->Enabled(); }, 3s));
-  EXPECT_TRUE(OurWindows().empty());
+  EXPECT_TRUE(OurFloatingWindows().empty());
 }
 
 }  // namespace

@@ -28,6 +28,20 @@ void LeftButton(bool Down) {
   SendInput(1, &Input, sizeof(INPUT));
 }
 
+std::vector<HWND> OurFloatingWindows() {
+  std::vector<HWND> Found;
+  EnumThreadWindows(
+      GetCurrentThreadId(),
+      [](HWND Window, LPARAM Param) {
+        wchar_t Class[64]{};
+        GetClassNameW(Window, Class, 64);
+        if (std::wstring(Class) == L"TacGlowForm") reinterpret_cast<std::vector<HWND>*>(Param)->push_back(Window);
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&Found));
+  return Found;
+}
+
 COLORREF ScreenPixel(POINT Screen) {
   const TWindowDC Desktop(nullptr);
   return GetPixel(Desktop.Get(), Screen.x, Screen.y);

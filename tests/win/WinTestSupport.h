@@ -23,6 +23,9 @@ bool PumpUntil(const std::function<bool()>& Done, std::chrono::milliseconds Dead
 // pressed or released where the cursor is.
 void MouseTo(POINT Screen);
 void LeftButton(bool Down);
+// The engine's floating windows (class "TacGlowForm": glows, caption-button looks, covers,
+// border windows) of this thread, shown or not.
+std::vector<HWND> OurFloatingWindows();
 // What the screen shows at a point.
 COLORREF ScreenPixel(POINT Screen);
 
