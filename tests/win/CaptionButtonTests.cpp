@@ -90,11 +90,7 @@ class CaptionButton : public testing::Test {
 
   void TearDown() override { MouseTo(Away); }
 
-  TsSkinProvider* Provider() const {
-    for (TacProvider* P : acProviders())
-      if (P->Form()->HandleAllocated() && P->Form()->Handle() == Main->Handle()) return P->Provider();
-    return nullptr;
-  }
+  TsSkinProvider* Provider() const { return ProviderOf(Main->Handle()); }
   const TacSBAnimation* Animation() const { return Provider()->ButtonClose.cpTimer.get(); }
   int Blend() const { return Animation() ? Animation()->Blend() : 0; }
 

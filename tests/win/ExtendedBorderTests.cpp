@@ -70,7 +70,7 @@ class ExtendedBorder : public testing::Test {
     Main = std::make_unique<TForm1>(nullptr);
     Manager().OnWindowActivated = SkinFormOnActivate;
     Main->Show();
-    Activate(Main->Handle());
+    ActivateAndSettle(Main->Handle());
     ASSERT_TRUE(OurFloatingWindows().empty());
     Manager().SetExtendedBorders(true);
     Other = new TForm(&App);
@@ -79,25 +79,14 @@ class ExtendedBorder : public testing::Test {
     Other->SetBounds(200, 100, 800, 600);
     Other->Show();
     Window = Other->Handle();
-    Activate(Window);
+    ActivateAndSettle(Window);
     ASSERT_TRUE(PumpUntil([&] { return Provider() != nullptr && Border() != nullptr; }, 5s));
     UpdateWindow(Window);
   }
 
   TsSkinManager& Manager() { return *Main->sSkinManager1; }
 
-  static void Activate(HWND Target) {
-    SetForegroundWindow(Target);
-    SetActiveWindow(Target);
-    PumpUntil([Target] { return GetActiveWindow() == Target; }, 5s);
-    PumpUntil([] { return false; }, 50ms);
-  }
-
-  TsSkinProvider* Provider() const {
-    for (TacProvider* P : acProviders())
-      if (P->Form() == Other) return P->Provider();
-    return nullptr;
-  }
+  TsSkinProvider* Provider() const { return ProviderOf(Window); }
   HWND Border() const {
     const TsSkinProvider* P = Provider();
     return P && P->BorderForm() ? P->BorderForm()->Handle() : nullptr;
@@ -278,7 +267,7 @@ TEST_F(ExtendedBorder, TheCloseButtonOnTheBorderWindowClosesTheForm) {
 }
 
 TEST_F(ExtendedBorder, ANonClientClickIsNotActivatingButBringsTheFormForward) {
-  Activate(Main->Handle());
+  ActivateAndSettle(Main->Handle());
   ASSERT_EQ(GetActiveWindow(), Main->Handle());
   EXPECT_EQ(SendMessageW(Border(), WM_MOUSEACTIVATE, reinterpret_cast<WPARAM>(Border()), MAKELPARAM(19, WM_LBUTTONDOWN)),
             MA_NOACTIVATE);

@@ -47,13 +47,13 @@ class FormAnimation : public testing::Test {
     Main = std::make_unique<TForm1>(nullptr);
     Manager().OnWindowActivated = SkinFormOnActivate;
     Main->Show();
-    Activate(Main->Handle());
+    ActivateAndSettle(Main->Handle());
     Other = new TForm(&App);
     Other->SetBorderStyle(TFormBorderStyle::bsSizeable);
     Other->SetBounds(300, 200, 240, 160);
     Other->Show();
     Window = Other->Handle();
-    Activate(Window);
+    ActivateAndSettle(Window);
     ASSERT_TRUE(PumpUntil([&] { return Provider() != nullptr; }, 5s));
     Provider()->OnAnimationFrame = [this](const TAnimationFrame& Frame) { Frames.push_back(Frame); };
     UpdateWindow(Window);
@@ -64,18 +64,7 @@ class FormAnimation : public testing::Test {
 
   TsSkinManager& Manager() { return *Main->sSkinManager1; }
 
-  static void Activate(HWND Target) {
-    SetForegroundWindow(Target);
-    SetActiveWindow(Target);
-    PumpUntil([Target] { return GetActiveWindow() == Target; }, 5s);
-    PumpUntil([] { return false; }, 50ms);
-  }
-
-  TsSkinProvider* Provider() const {
-    for (TacProvider* P : acProviders())
-      if (P->Form() == Other) return P->Provider();
-    return nullptr;
-  }
+  TsSkinProvider* Provider() const { return ProviderOf(Window); }
   bool Flying() const { return Provider()->FormTimer() && Provider()->FormTimer()->Enabled(); }
 
   std::vector<int> Alphas() const {

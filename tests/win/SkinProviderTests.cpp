@@ -401,12 +401,6 @@ TEST_F(SkinProvider, PaintingLeavesNothingToPaintAndAnIdleWindowStaysIdle) {
 
 namespace {
 
-TsSkinProvider* ProviderOf(HWND Window) {
-  for (TacProvider* P : acProviders())
-    if (P->Form()->HandleAllocated() && P->Form()->Handle() == Window) return P->Provider();
-  return nullptr;
-}
-
 // The skin editor's private message: asked whether it is there, the form answers 1; told to
 // close, it closes; without "/acpreview" a preview block passes to the form unanswered.
 TEST_F(SkinProvider, TheSkinEditorsMessagesAreAnsweredAndItsBlocksIgnoredOutsidePreviewMode) {

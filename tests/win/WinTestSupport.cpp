@@ -9,7 +9,9 @@
 
 #include "framework/DibSection.h"
 #include "framework/Handles.h"
+#include "framework/Form.h"
 #include "framework/Label.h"
+#include "skin/frame/win32/acProvider.h"
 
 void MouseTo(POINT Screen) {
   SetCursorPos(Screen.x, Screen.y);
@@ -26,6 +28,19 @@ void LeftButton(bool Down) {
   Input.type = INPUT_MOUSE;
   Input.mi.dwFlags = Down ? MOUSEEVENTF_LEFTDOWN : MOUSEEVENTF_LEFTUP;
   SendInput(1, &Input, sizeof(INPUT));
+}
+
+TsSkinProvider* ProviderOf(HWND Window) {
+  for (TacProvider* P : acProviders())
+    if (P->Form()->HandleAllocated() && P->Form()->Handle() == Window) return P->Provider();
+  return nullptr;
+}
+
+void ActivateAndSettle(HWND Target) {
+  SetForegroundWindow(Target);
+  SetActiveWindow(Target);
+  PumpUntil([Target] { return GetActiveWindow() == Target; }, 5s);
+  PumpUntil([] { return false; }, 50ms);
 }
 
 std::vector<HWND> OurFloatingWindows() {

@@ -12,6 +12,7 @@
 #include "gfx/Bitmap32.h"
 
 class TCustomLabel;
+class TsSkinProvider;
 class TDibSection;
 
 using namespace std::chrono_literals;
@@ -26,6 +27,11 @@ void LeftButton(bool Down);
 // The engine's floating windows (class "TacGlowForm": glows, caption-button looks, covers,
 // border windows) of this thread, shown or not.
 std::vector<HWND> OurFloatingWindows();
+// The skinned frame attached to the form of Window; null when it has none.
+TsSkinProvider* ProviderOf(HWND Window);
+// Makes Target the foreground, active window and serves messages until it is, and a moment
+// more for what the activation sets off.
+void ActivateAndSettle(HWND Target);
 // What the screen shows at a point.
 COLORREF ScreenPixel(POINT Screen);
 

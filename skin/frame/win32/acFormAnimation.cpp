@@ -75,8 +75,6 @@ void RemoveLayeredStyle(HWND Window) {
     SetWindowLongPtrW(Window, GWL_EXSTYLE, ExStyle & ~static_cast<LONG_PTR>(WS_EX_LAYERED));
 }
 
-int FormAnimationSteps(int Time) { return FormAnimSteps(Time); }
-
 std::optional<TDibSection> CaptureFormPicture(HWND Window) {
   RECT R{};
   if (!Window || !GetWindowRect(Window, &R)) return std::nullopt;
@@ -115,11 +113,11 @@ void RunShowAnimation(HWND Form, const TDibSection& Picture, int Time, int Alpha
       const auto Until = std::chrono::steady_clock::now() + std::chrono::milliseconds(FormAnimInterval);
       const TShowStep Step = ShowAnimationStep(Picture.Width(), Picture.Height(), Alpha, Mode, Steps, I);
       StretchPictureInto(Picture, *Work, Step.Rect);
-      UpdateLayeredPicture(Cover->Handle(), &*Work, static_cast<BYTE>(Step.Alpha));
+      UpdateLayeredPicture(Cover->Handle(), *Work, static_cast<BYTE>(Step.Alpha));
       if (Observer) Observer({Step.Alpha, Step.Rect.Offset(R.left, R.top)});
       WaitUntil(Until);
     }
-    UpdateLayeredPicture(Cover->Handle(), &Picture, static_cast<BYTE>(std::clamp(Alpha, 0, 255)));
+    UpdateLayeredPicture(Cover->Handle(), Picture, static_cast<BYTE>(std::clamp(Alpha, 0, 255)));
     SetWindowPos(Form, Cover->Handle(), 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
   }
   RemoveLayeredStyle(Form);

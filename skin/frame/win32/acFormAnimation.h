@@ -33,9 +33,6 @@ bool SetWindowAlpha(HWND Window, bool Layered, BYTE Alpha);
 // Window is drawn as an ordinary window again (its layered style removed).
 void RemoveLayeredStyle(HWND Window);
 
-// The steps of an animation of Time milliseconds (0 for less than one 12 ms period).
-int FormAnimationSteps(int Time);
-
 // Window's whole picture, frame and controls, as the window prints itself, opaque inside its
 // region and transparent outside it, premultiplied for UpdateLayeredWindow. Nothing when the
 // window has no size or no picture can be made.
@@ -45,7 +42,7 @@ std::optional<TDibSection> CaptureFormPicture(HWND Window);
 void StretchPictureInto(const TDibSection& Src, const TDibSection& Dst, const TRect& Rect);
 
 // AnimShowForm's steps for Form, which is shown but fully transparent: a layered cover over
-// the form shows Picture (from CaptureFormPicture) in FormAnimationSteps(Time) steps 12 ms
+// the form shows Picture (from CaptureFormPicture) in FormAnimSteps(Time) steps 12 ms
 // apart with the alpha rising to Alpha, grown as Mode says (fading, aero zoom, drop
 // down); then the form takes the cover's place, opaque, and the cover goes. The thread
 // handles no messages meanwhile. Observer, when set, sees every step.

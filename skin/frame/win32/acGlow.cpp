@@ -51,7 +51,7 @@ bool TacGlowEffect::Show(const TRect& RealRect, HWND Anchor, BYTE Alpha) {
 void TacGlowEffect::SetAlpha(BYTE Alpha) {
   // The picture is given again with the new alpha: Wine keeps the old alpha when only the
   // alpha is given.
-  if (Wnd && AlphaBmp && UpdateLayeredPicture(Wnd->Handle(), &*AlphaBmp, Alpha)) FAlpha = Alpha;
+  if (Wnd && AlphaBmp && UpdateLayeredPicture(Wnd->Handle(), *AlphaBmp, Alpha)) FAlpha = Alpha;
 }
 
 int ShowGlow(const TRect& Rect, int SkinIndex, const char* MaskName, TsCommonData& SkinData, HWND Anchor, BYTE Alpha,

@@ -23,6 +23,24 @@ TacGlowForm* FormOf(HWND Window) { return reinterpret_cast<TacGlowForm*>(GetWind
 
 bool IsTopmost(HWND Window) { return Window && (GetWindowLongW(Window, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0; }
 
+// The window just above which a floating picture of Anchor's goes.
+HWND InsertAfterFor(HWND Anchor) {
+  // Above the anchor; a first window in z-order gets the top place, which is the same.
+  const HWND Before = GetWindow(Anchor, GW_HWNDPREV);
+  return Before ? Before : HWND_TOP;
+}
+
+// Picture (premultiplied) on the layered Window at constant alpha Alpha; at Position on the
+// screen, or where the window is when none.
+bool PutPicture(HWND Window, POINT* Position, const TDibSection& Picture, BYTE Alpha) {
+  SIZE Size{Picture.Width(), Picture.Height()};
+  POINT Source{0, 0};
+  BLENDFUNCTION Blend{AC_SRC_OVER, 0, Alpha, AC_SRC_ALPHA};
+  const TWindowDC Screen(nullptr);
+  return CallUpdateLayeredWindow(Window, Screen.Get(), Position, &Size, Picture.DC(), &Source, 0, &Blend,
+                                 ULW_ALPHA) != FALSE;
+}
+
 }  // namespace
 
 std::unique_ptr<TacGlowForm> TacGlowForm::Create(bool Topmost) {
@@ -71,13 +89,7 @@ LRESULT CALLBACK TacGlowForm::WindowProcedure(HWND Window, UINT Msg, WPARAM WPar
 }
 
 bool TacGlowForm::ShowAt(const TDibSection& Picture, POINT Position, BYTE Alpha, HWND Anchor) {
-  SIZE Size{Picture.Width(), Picture.Height()};
-  POINT Source{0, 0};
-  BLENDFUNCTION Blend{AC_SRC_OVER, 0, Alpha, AC_SRC_ALPHA};
-  const TWindowDC Screen(nullptr);
-  if (!CallUpdateLayeredWindow(FWindow, Screen.Get(), &Position, &Size, Picture.DC(), &Source, 0, &Blend,
-                               ULW_ALPHA))
-    return false;
+  if (!PutPicture(FWindow, &Position, Picture, Alpha)) return false;
   UINT Flags = SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_NOREDRAW | SWP_SHOWWINDOW;
   HWND After = HWND_TOPMOST;
   if (!IsTopmost(Anchor) && Anchor) {
@@ -87,36 +99,6 @@ bool TacGlowForm::ShowAt(const TDibSection& Picture, POINT Position, BYTE Alpha,
   return SetWindowPos(FWindow, After, 0, 0, 0, 0, Flags) != FALSE;
 }
 
-bool UpdateLayeredPicture(HWND Window, const TDibSection* Picture, BYTE Alpha) {
-  RECT Bounds{};
-  if (!Window || !GetWindowRect(Window, &Bounds)) return false;
-  const std::optional<TDibSection> Empty =
-      Picture ? std::nullopt : TDibSection::Make(Bounds.right - Bounds.left, Bounds.bottom - Bounds.top);
-  if (!Picture && !Empty) return false;
-  if (!Picture) Picture = &*Empty;
-  const LONG ExStyle = GetWindowLongW(Window, GWL_EXSTYLE);
-  if ((ExStyle & WS_EX_LAYERED) == 0) {
-    // Without composition the window is hidden while it turns layered, and what lay under it
-    // is drawn again, so no stale pixels of its old look stay behind.
-    const bool Composed = DesktopCompositionEnabled();
-    const LONG Style = GetWindowLongW(Window, GWL_STYLE);
-    if (!Composed) SetWindowLongW(Window, GWL_STYLE, Style & ~WS_VISIBLE);
-    SetWindowLongW(Window, GWL_EXSTYLE, ExStyle | WS_EX_LAYERED);
-    if (!Composed) {
-      RedrawWindow(GetDesktopWindow(), &Bounds, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN | RDW_INVALIDATE);
-      SetWindowLongW(Window, GWL_STYLE, Style);
-    }
-  }
-  SIZE Size{Picture->Width(), Picture->Height()};
-  POINT Source{0, 0};
-  BLENDFUNCTION Blend{AC_SRC_OVER, 0, Alpha, AC_SRC_ALPHA};
-  const TWindowDC Screen(nullptr);
-  return CallUpdateLayeredWindow(Window, Screen.Get(), nullptr, &Size, Picture->DC(), &Source, 0, &Blend,
-                                 ULW_ALPHA) != FALSE;
-}
-
-HWND InsertAfterFor(HWND Anchor) {
-  // Above the anchor; a first window in z-order gets the top place, which is the same.
-  const HWND Before = GetWindow(Anchor, GW_HWNDPREV);
-  return Before ? Before : HWND_TOP;
+bool UpdateLayeredPicture(HWND Window, const TDibSection& Picture, BYTE Alpha) {
+  return PutPicture(Window, nullptr, Picture, Alpha);
 }

@@ -38,11 +38,7 @@ class TacGlowForm {
   static LRESULT CALLBACK WindowProcedure(HWND Window, UINT Msg, WPARAM WParam, LPARAM LParam);
 };
 
-// Redraws the layered Window with Picture (premultiplied) at constant alpha Alpha, keeping
-// its place; without a picture, a transparent one of the window's size. A window that is
-// not layered yet becomes layered first.
-bool UpdateLayeredPicture(HWND Window, const TDibSection* Picture, BYTE Alpha);
+// Redraws Window, one of ours, with Picture (premultiplied) at constant alpha Alpha, keeping
+// its place.
+bool UpdateLayeredPicture(HWND Window, const TDibSection& Picture, BYTE Alpha);
 
-// The window just above which a floating picture of Anchor's goes: the one before Anchor in
-// z-order, else Anchor itself.
-HWND InsertAfterFor(HWND Anchor);

@@ -53,7 +53,7 @@ void TacHideTimer::OnTimerProc() {
     Park();
   } else {
     StretchPictureInto(*FSrcBmp, *FDstBmp, Tick.Rect);
-    UpdateLayeredPicture(FCover->Handle(), &*FDstBmp, static_cast<BYTE>(std::clamp(Tick.Alpha, 0, 255)));
+    UpdateLayeredPicture(FCover->Handle(), *FDstBmp, static_cast<BYTE>(std::clamp(Tick.Alpha, 0, 255)));
   }
   InHandler = false;
 }

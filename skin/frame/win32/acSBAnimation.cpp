@@ -136,7 +136,7 @@ void TacSBAnimation::UpdateForm(int Blend) {
   if (FFade.CurrentState <= 0 && !ABmp) return;
   // A fade-out keeps the look it started from; a new look needs its picture and place.
   if (AForm && ABmp && FPictureState == FFade.CurrentState) {
-    UpdateLayeredPicture(AForm->Handle(), &*ABmp, Alpha);
+    UpdateLayeredPicture(AForm->Handle(), *ABmp, Alpha);
     return;
   }
   if (!MakeImg()) return;

@@ -18,6 +18,7 @@
 #include "framework/ProgramArguments.h"
 #include "framework/SystemBindings.h"
 #include "gfx/Premultiply.h"
+#include "skin/frame/FormAnimation.h"
 #include "skin/frame/RegionRects.h"
 #include "skin/frame/win32/PreviewHandshake.h"
 #include "skin/frame/win32/SysMenuDrop.h"
@@ -1104,13 +1105,13 @@ bool TsSkinProvider::ShowAnimated() const {
   if (!FormAnimationAllowed()) return false;
   const auto& Show = FCommonData.SkinManager()->AnimEffects.FormShow;
   // Without steps the picture would only stand in for the window for no time at all.
-  return Show.Active && FormAnimationSteps(Show.Time) > 0;
+  return Show.Active && FormAnimSteps(Show.Time) > 0;
 }
 
 bool TsSkinProvider::HideAnimated() const {
   if (!FormAnimationAllowed()) return false;
   const auto& Hide = FCommonData.SkinManager()->AnimEffects.FormHide;
-  return Hide.Active && FormAnimationSteps(Hide.Time) > 0;
+  return Hide.Active && FormAnimSteps(Hide.Time) > 0;
 }
 
 bool TsSkinProvider::MinimizeAnimated() const {
