@@ -323,6 +323,20 @@ TEST_F(ExtendedBorder, TwentySkinOffAndOnCyclesLeaveOneBorderWindowForEachForm) 
   EXPECT_EQ(OwnedBy(Main->Handle()).size(), 1u);
 }
 
+// A skin change freezes both forms with their border windows and ends with every form drawn
+// again: visible to the system, its border window in place around it.
+TEST_F(ExtendedBorder, ASkinChangeLeavesNoFormFrozenAndTheBorderWindowsAroundTheForms) {
+  Manager().SetSkinName(std::wstring(Manager().SkinName()));
+  EXPECT_TRUE(IsWindowVisible(Window));
+  EXPECT_TRUE(IsWindowVisible(Main->Handle()));
+  ASSERT_NE(Border(), nullptr);
+  EXPECT_TRUE(IsWindowVisible(Border()));
+  const RECT R = RectOf(Border());
+  EXPECT_EQ(R.left, 200 - 16);
+  EXPECT_EQ(R.right - R.left, 832);
+  EXPECT_EQ(OurFloatingWindows().size(), 2u);
+}
+
 // The program's main window keeps its frame in its own window: extended borders are off.
 TEST(ExtendedBorderOff, TheMainWindowNeverGetsABorderWindow) {
   TApplication App;

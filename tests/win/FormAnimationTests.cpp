@@ -1,9 +1,9 @@
 // Form animations with real windows: a skinned secondary form (240 x 160, the internal skin)
 // minimised to the task bar and restored through a layered copy of its picture, shown and
 // hidden with the default options (at once) and with a 240 ms aero show and a 120 ms hide,
-// and closed or destroyed while an animation runs. "Ours" are the thread's windows of class
-// "TacGlowForm"; the steps are read from the provider's OnAnimationFrame, which sees what
-// each step hands UpdateLayeredWindow.
+// closed or destroyed while an animation runs, and faded into a new skin. "Ours" are the
+// thread's windows of class "TacGlowForm"; the steps are read from the provider's
+// OnAnimationFrame, which sees what each step hands UpdateLayeredWindow.
 #include <gtest/gtest.h>
 #include <windows.h>
 
@@ -15,6 +15,7 @@
 #include "app/Unit1.h"
 #include "framework/Application.h"
 #include "framework/Form.h"
+#include "framework/Timer.h"
 #include "skin/frame/win32/acHideTimer.h"
 #include "skin/frame/win32/acProvider.h"
 #include "skin/frame/win32/sSkinProvider.h"
@@ -243,6 +244,110 @@ TEST_F(FormAnimation, DestroyingTheFormWhileItsHideRunsLetsTheCopyFinishAlone) {
   delete Other;
   Other = nullptr;
   EXPECT_TRUE(PumpUntil([] { return !HideTimer()->Enabled(); }, 3s));
+  EXPECT_TRUE(OurFloatingWindows().empty());
+}
+
+// The same skin set again: the visible forms keep their old look until the new one has faded
+// in over them in 100 ms, 8 steps and the step after the eighth, the alpha rising by
+// 255 / 8 = 31.875 a step (rounded, halves to even) over the whole window. Then every form is
+// visible to the system again (a frozen one is not), opaque, and no cover is left.
+TEST_F(FormAnimation, ASkinChangeFadesTheNewLookInOverEachFormAndLeavesNoFormFrozen) {
+  const RECT R = RectOf(Window);
+  const auto Start = std::chrono::steady_clock::now();
+  Manager().SetSkinName(std::wstring(Manager().SkinName()));
+  EXPECT_GE(std::chrono::steady_clock::now() - Start, 96ms);
+  EXPECT_EQ(Alphas(), (std::vector<int>{32, 64, 96, 128, 159, 191, 223, 255, 255}));
+  for (const TAnimationFrame& Frame : Frames)
+    EXPECT_EQ(Frame.OnScreen, (TRect{R.left, R.top, R.right, R.bottom}));
+  for (const HWND Form : {Window, Main->Handle()}) {
+    EXPECT_TRUE(IsWindowVisible(Form));
+    EXPECT_FALSE(Layered(Form));
+  }
+  EXPECT_TRUE(OurFloatingWindows().empty());
+}
+
+TEST_F(FormAnimation, WithoutTheChangeAnimationTheFormsTakeTheNewSkinAtOnce) {
+  const struct {
+    const char* Name;
+    bool Active, ManagerAnimation;
+    bool ThroughUpdate;  // BeginUpdate, the name, EndUpdate without animation
+  } Cases[] = {
+      {"SkinChanging.Active off", false, true, false},
+      {"Effects.AllowAnimation off", true, false, false},
+      {"EndUpdate without animation", true, true, true},
+  };
+  for (const auto& Case : Cases) {
+    SCOPED_TRACE(Case.Name);
+    Manager().AnimEffects.SkinChanging.Active = Case.Active;
+    Manager().Effects.AllowAnimation = Case.ManagerAnimation;
+    Frames.clear();
+    if (Case.ThroughUpdate) {
+      Manager().BeginUpdate();
+      Manager().SetSkinName(std::wstring(Manager().SkinName()));
+      EXPECT_TRUE(IsWindowVisible(Window));
+      Manager().EndUpdate(true, false);
+    } else {
+      Manager().SetSkinName(std::wstring(Manager().SkinName()));
+    }
+    EXPECT_TRUE(Frames.empty());
+    EXPECT_TRUE(IsWindowVisible(Window));
+    EXPECT_TRUE(IsWindowVisible(Main->Handle()));
+    EXPECT_TRUE(OurFloatingWindows().empty());
+  }
+}
+
+TEST_F(FormAnimation, ASkinChangeLeavesHiddenAndMinimisedFormsAsTheyWere) {
+  Manager().AnimEffects.Minimizing.Active = false;
+  for (const bool Minimised : {false, true}) {
+    SCOPED_TRACE(Minimised);
+    Other->Show();
+    if (Minimised)
+      SendMessageW(Window, WM_SYSCOMMAND, SC_MINIMIZE, 0);
+    else
+      Other->Hide();
+    Frames.clear();
+    Manager().SetSkinName(std::wstring(Manager().SkinName()));
+    EXPECT_TRUE(Frames.empty());
+    EXPECT_EQ(IsIconic(Window) != FALSE, Minimised);
+    EXPECT_EQ(IsWindowVisible(Window) != FALSE, Minimised);
+    if (Minimised) SendMessageW(Window, WM_SYSCOMMAND, SC_RESTORE, 0);
+  }
+}
+
+// Blend on moving with 120 ms towards 170: steps of 85 / 10 = 8.5 (halves to even) while the
+// system's move loop runs; a timer dispatched inside the loop drags the form 30 x 20 further
+// and lets go once the fade has arrived. Afterwards the form is opaque and where it was
+// dropped, and nothing ticks any more.
+TEST_F(FormAnimation, DraggingTheCaptionFadesTheFormUntilTheRelease) {
+  EXPECT_FALSE(Manager().AnimEffects.BlendOnMoving.Active);  // the program's own default
+  Manager().AnimEffects.BlendOnMoving.Active = true;
+  Manager().AnimEffects.BlendOnMoving.Time = 120;
+  const RECT Before = RectOf(Window);
+  const POINT Caption{Before.left + 60, Before.top + GetSystemMetrics(SM_CYFRAME) + 6};
+  ASSERT_EQ(SendMessageW(Window, WM_NCHITTEST, 0, MAKELPARAM(Caption.x, Caption.y)), HTCAPTION);
+  bool Released = false;
+  bool LoopRan = false;
+  TTimer Dragger(nullptr);
+  Dragger.SetInterval(15);
+  Dragger.SetOnTimer([&](TObject*) {
+    if (Released) return;
+    LoopRan = LoopRan || Provider()->MoveTimer() != nullptr;
+    MouseTo({Caption.x + 30, Caption.y + 20});
+    if (Frames.size() >= 11) {
+      LeftButton(false);
+      Released = true;
+    }
+  });
+  MouseTo(Caption);
+  LeftButton(true);
+  ASSERT_TRUE(PumpUntil([&] { return Released && Provider()->MoveTimer() == nullptr; }, 5s));
+  Dragger.SetEnabled(false);
+  EXPECT_TRUE(LoopRan);
+  EXPECT_EQ(Alphas(), (std::vector<int>{255, 246, 238, 230, 221, 212, 204, 196, 187, 178, 170}));
+  EXPECT_FALSE(Layered(Window));
+  const RECT After = RectOf(Window);
+  EXPECT_EQ(After.left - Before.left, 30);
+  EXPECT_EQ(After.top - Before.top, 20);
   EXPECT_TRUE(OurFloatingWindows().empty());
 }
 

@@ -9,6 +9,7 @@
 #include "framework/SystemBindings.h"
 #include "gfx/Resample.h"
 #include "skin/frame/FormAnimation.h"
+#include "skin/frame/FormAnimationSkinChange.h"
 #include "skin/frame/win32/acGlowForm.h"
 
 namespace {
@@ -99,27 +100,59 @@ void StretchPictureInto(const TDibSection& Src, const TDibSection& Dst, const TR
                 Target.Row(Y) + Clipped.Left);
 }
 
+namespace {
+
+// Picture on Cover at Origin in StepCount + 1 steps 12 ms apart, each as StepAt says, then
+// whole at FinalAlpha.
+void RunCoverSteps(const TacGlowForm& Cover, const TDibSection& Picture, POINT Origin, int StepCount,
+                   int FinalAlpha, const std::function<TShowStep(int)>& StepAt, const TAnimationObserver& Observer) {
+  const std::optional<TDibSection> Work = TDibSection::Make(Picture.Width(), Picture.Height());
+  for (int I = 0; Work && StepCount > 0 && I <= StepCount; ++I) {
+    const auto Until = std::chrono::steady_clock::now() + std::chrono::milliseconds(FormAnimInterval);
+    const TShowStep Step = StepAt(I);
+    StretchPictureInto(Picture, *Work, Step.Rect);
+    UpdateLayeredPicture(Cover.Handle(), *Work, static_cast<BYTE>(Step.Alpha));
+    if (Observer) Observer({Step.Alpha, Step.Rect.Offset(Origin.x, Origin.y)});
+    WaitUntil(Until);
+  }
+  UpdateLayeredPicture(Cover.Handle(), Picture, static_cast<BYTE>(std::clamp(FinalAlpha, 0, 255)));
+}
+
+void RedrawWhole(HWND Form) {
+  RedrawWindow(Form, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
+}
+
+}  // namespace
+
 void RunShowAnimation(HWND Form, const TDibSection& Picture, int Time, int Alpha, TacAnimType Mode,
                       const TAnimationObserver& Observer) {
   RECT R{};
   GetWindowRect(Form, &R);
   const int Steps = FormAnimSteps(Time);
-  const bool Topmost = (ExStyleOf(Form) & WS_EX_TOPMOST) != 0;
-  std::unique_ptr<TacGlowForm> Cover = TacGlowForm::Create(Topmost);
-  const std::optional<TDibSection> Work = TDibSection::Make(Picture.Width(), Picture.Height());
-  if (Cover && Work) {
-    Cover->ShowAt(Picture, {R.left, R.top}, static_cast<BYTE>(ShowStartAlpha(Alpha, Steps)), Form);
-    for (int I = 0; Steps > 0 && I <= Steps; ++I) {
-      const auto Until = std::chrono::steady_clock::now() + std::chrono::milliseconds(FormAnimInterval);
-      const TShowStep Step = ShowAnimationStep(Picture.Width(), Picture.Height(), Alpha, Mode, Steps, I);
-      StretchPictureInto(Picture, *Work, Step.Rect);
-      UpdateLayeredPicture(Cover->Handle(), *Work, static_cast<BYTE>(Step.Alpha));
-      if (Observer) Observer({Step.Alpha, Step.Rect.Offset(R.left, R.top)});
-      WaitUntil(Until);
-    }
-    UpdateLayeredPicture(Cover->Handle(), Picture, static_cast<BYTE>(std::clamp(Alpha, 0, 255)));
+  std::unique_ptr<TacGlowForm> Cover = TacGlowForm::Create((ExStyleOf(Form) & WS_EX_TOPMOST) != 0);
+  if (Cover && Cover->ShowAt(Picture, {R.left, R.top}, static_cast<BYTE>(ShowStartAlpha(Alpha, Steps)), Form)) {
+    RunCoverSteps(*Cover, Picture, {R.left, R.top}, Steps, Alpha,
+                  [&](int I) { return ShowAnimationStep(Picture.Width(), Picture.Height(), Alpha, Mode, Steps, I); },
+                  Observer);
     SetWindowPos(Form, Cover->Handle(), 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
   }
   RemoveLayeredStyle(Form);
-  RedrawWindow(Form, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
+  RedrawWhole(Form);
+}
+
+void RunSkinChangeFade(HWND Form, const TDibSection& Picture, int Time, int Alpha, bool Zoom,
+                       const TAnimationObserver& Observer) {
+  RECT R{};
+  GetWindowRect(Form, &R);
+  const int Steps = SkinChangeSteps(Time);
+  std::unique_ptr<TacGlowForm> Cover = TacGlowForm::Create((ExStyleOf(Form) & WS_EX_TOPMOST) != 0);
+  if (Cover && Cover->ShowAt(Picture, {R.left, R.top}, static_cast<BYTE>(Steps < 1 ? Alpha : 0), Form))
+    RunCoverSteps(*Cover, Picture, {R.left, R.top}, Steps, Alpha,
+                  [&](int I) {
+                    const TSkinChangeStep Step = SkinChangeStep(Picture.Width(), Picture.Height(), Alpha, Zoom, Steps, I);
+                    return TShowStep{Step.NewAlpha, Step.Rect};
+                  },
+                  Observer);
+  // The form draws its new look under the cover, which then goes.
+  RedrawWhole(Form);
 }

@@ -48,3 +48,11 @@ void StretchPictureInto(const TDibSection& Src, const TDibSection& Dst, const TR
 // handles no messages meanwhile. Observer, when set, sees every step.
 void RunShowAnimation(HWND Form, const TDibSection& Picture, int Time, int Alpha, TacAnimType Mode,
                       const TAnimationObserver& Observer);
+
+// The fade of a skin change for Form, frozen with its old look on the screen: a layered
+// cover over the form shows Picture (the new look, from CaptureFormPicture) in
+// SkinChangeSteps(Time) steps 12 ms apart with the alpha rising to Alpha (zoomed in like
+// atAero when Zoom); then the form draws itself under the cover, and the cover goes. The
+// thread handles no messages meanwhile. Observer, when set, sees every step.
+void RunSkinChangeFade(HWND Form, const TDibSection& Picture, int Time, int Alpha, bool Zoom,
+                       const TAnimationObserver& Observer);

@@ -20,6 +20,7 @@
 #include "gfx/Premultiply.h"
 #include "skin/frame/FormAnimation.h"
 #include "skin/frame/RegionRects.h"
+#include "skin/frame/ShadowPicture.h"
 #include "skin/frame/win32/PreviewHandshake.h"
 #include "skin/frame/win32/SysMenuDrop.h"
 #include "skin/frame/win32/acGlow.h"
@@ -680,7 +681,7 @@ bool TsSkinProvider::SkinnedMessage(TMessage& Message, const TMessageHookChain::
       // Overlays and glows stay where they were shown: they go, the next hover makes new ones.
       KillAnimations();
       ClearGlows();
-      if (FBorderForm) FBorderForm->UpdateExBordersPos(false);
+      if (FBorderForm) FBorderForm->UpdateExBordersPos(false, BorderAlpha());
       return false;
     case WM_GETMINMAXINFO:
       WMGetMinMaxInfo(Message, Next);
@@ -1014,6 +1015,16 @@ void TsSkinProvider::WMNCLButtonDown(TMessage& Message, const TMessageHookChain:
       Message.Result = 0;
       PressElement(hcClose);
       return;
+    case HTCAPTION:
+      if (BlendOnMovingAllowed() && !IsZoomed(Handle())) {
+        StartBlendOnMoving();
+        // The system's move loop runs inside until the drag ends.
+        Next(Message);
+        StopBlendOnMoving();
+        return;
+      }
+      Next(Message);
+      return;
     default:
       // Moving by the caption, sizing by the border: the system's.
       Next(Message);
@@ -1164,6 +1175,86 @@ void TsSkinProvider::StopFormAnimations() {
   if (FFormTimer) FFormTimer->Stop();
 }
 
+bool TsSkinProvider::FreezeForSkinChange(const TsSkinManager& Manager) {
+  const HWND Window = Handle();
+  if (FFrozenForSkinChange || &Manager != FCommonData.SkinManager() || !Window || !IsWindowVisible(Window) ||
+      IsIconic(Window) || (StyleOf(Window) & WS_CHILD) != 0)
+    return false;
+  SendMessageW(Window, WM_SETREDRAW, FALSE, 0);
+  FFrozenForSkinChange = true;
+  return true;
+}
+
+void TsSkinProvider::EndSkinChange(const TsSkinManager& Manager, bool Animate) {
+  if (!FFrozenForSkinChange || &Manager != FCommonData.SkinManager()) return;
+  FFrozenForSkinChange = false;
+  const HWND Window = Handle();
+  SendMessageW(Window, WM_SETREDRAW, TRUE, 0);
+  RgnChanged = true;
+  if (Skinned()) UpdateRegion();
+  if (Animate && !HasBorderWindow() && FormAnimationAllowed()) {
+    FadeInNewSkin();
+  } else {
+    RedrawWindow(Window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
+  }
+  UpdateBorderForm();
+}
+
+void TsSkinProvider::FadeInNewSkin() {
+  const HWND Window = Handle();
+  const auto& Change = FCommonData.SkinManager()->AnimEffects.SkinChanging;
+  FormAnimationRunning = true;
+  if (const std::optional<TDibSection> Picture = CaptureFormPicture(Window))
+    RunSkinChangeFade(Window, *Picture, Change.Time, 255, Change.Mode == TacAnimType::atAero, OnAnimationFrame);
+  else
+    RedrawWindow(Window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
+  FormAnimationRunning = false;
+}
+
+bool TsSkinProvider::BlendOnMovingAllowed() const {
+  if (!Skinned() || !LayeredWindowsSupported() || !AllowBlendOnMoving) return false;
+  const auto& Moving = FCommonData.SkinManager()->AnimEffects.BlendOnMoving;
+  return Moving.Active && Moving.BlendValue != 255;
+}
+
+void TsSkinProvider::StartBlendOnMoving() {
+  if (FMoveTimer) return;
+  const auto& Moving = FCommonData.SkinManager()->AnimEffects.BlendOnMoving;
+  FMoveTimer = std::make_unique<TacMoveTimer>(255, Moving.BlendValue, Moving.Time,
+                                              [this](BYTE Alpha) { ApplyMovingAlpha(Alpha); });
+}
+
+void TsSkinProvider::ApplyMovingAlpha(BYTE Alpha) {
+  if (HasBorderWindow()) {
+    if (const TDibSection* Picture = FBorderForm->Picture()) UpdateLayeredPicture(FBorderForm->Handle(), *Picture, Alpha);
+  } else {
+    SetWindowAlpha(Handle(), true, Alpha);
+  }
+  const RECT R = WindowRectOf(Handle());
+  if (OnAnimationFrame) OnAnimationFrame({Alpha, {R.left, R.top, R.right, R.bottom}});
+}
+
+void TsSkinProvider::StopBlendOnMoving() {
+  if (!FMoveTimer) return;
+  FMoveTimer.reset();
+  const HWND Window = Handle();
+  if (HasBorderWindow()) {
+    FBorderForm->UpdateExBordersPos(false, 255);
+    RedrawWindow(Window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    return;
+  }
+  if ((GetWindowLongPtrW(Window, GWL_EXSTYLE) & WS_EX_LAYERED) == 0) return;
+  // An opaque copy stands over the form while it becomes an ordinary window again, so the
+  // change shows no flash.
+  const std::optional<TDibSection> Picture = CaptureFormPicture(Window);
+  std::unique_ptr<TacGlowForm> Cover =
+      Picture ? TacGlowForm::Create((GetWindowLongPtrW(Window, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0) : nullptr;
+  const RECT R = WindowRectOf(Window);
+  if (Cover) Cover->ShowAt(*Picture, {R.left, R.top}, 255, Window);
+  RemoveLayeredStyle(Window);
+  RedrawWindow(Window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
+}
+
 bool TsSkinProvider::StartMinimizeAnimation() {
   if (IsMainForm() || !MinimizeAnimated()) return false;
   const HWND Window = Handle();
@@ -1208,6 +1299,8 @@ bool TsSkinProvider::UseExtBorders() const {
 }
 
 void TsSkinProvider::UpdateBorderForm(bool Redraw) {
+  // A frozen form is not visible to the system; its border window keeps the old look.
+  if (FFrozenForSkinChange) return;
   if (!UseExtBorders()) return FreeBorderForm();
   if (!FBorderForm) {
     FBorderForm = std::make_unique<TacBorderForm>(*this);
@@ -1306,15 +1399,7 @@ void TsSkinProvider::PaintBorderPicture(TDibSection& Target, const TBorderGeomet
   if (!Template.Empty()) {
     // The template as a one-state border item: in mode 1 with the frame image's borders
     // around the whole picture, else with corners of half the template.
-    TsMaskData Shadow;
-    Shadow.Bmp = std::make_shared<const TBitmap32>(Template);
-    Shadow.R = {0, 0, Template.Width(), Template.Height()};
-    Shadow.ImageCount = 1;
-    Shadow.Width = Template.Width();
-    Shadow.Height = Template.Height();
-    Shadow.DrawMode = dmStretch;
-    Shadow.WL = Shadow.WR = static_cast<std::int16_t>((Template.Width() - 1) / 2);
-    Shadow.WT = Shadow.WB = static_cast<std::int16_t>((Template.Height() - 1) / 2);
+    TsMaskData Shadow = ShadowTemplateItem(Template);
     const int ExBorder = Store.ConstData().ExBorder;
     if (Store.CommonSkinData().ExDrawMode == 1 && Store.IsValidImgIndex(ExBorder)) {
       const TsMaskData& Frame = Store.ma()[static_cast<std::size_t>(ExBorder)];

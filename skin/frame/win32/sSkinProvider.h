@@ -27,15 +27,17 @@
 #include "skin/frame/win32/acCtrlAdapter.h"
 #include "skin/frame/win32/acFormAnimation.h"
 #include "skin/frame/win32/acMinTimer.h"
+#include "skin/frame/win32/acMoveTimer.h"
 #include "skin/frame/win32/sCaptionButton.h"
 #include "skin/render/TextGlow.h"
 #include "skin/render/win32/sCtrlSkinData.h"
+#include "skin/store/win32/SkinChange.h"
 #include "skin/store/win32/SkinCommands.h"
 
 class TCustomForm;
 class TsSkinManager;
 
-class TsSkinProvider : public TComponent {
+class TsSkinProvider : public TComponent, private TSkinChangeParticipant {
  public:
   // Attaches to AForm at once; the rest of the set-up (LoadInit) runs with the first
   // non-client paint, hit test or show.
@@ -60,10 +62,14 @@ class TsSkinProvider : public TComponent {
   const TacBorderForm* BorderForm() const { return FBorderForm.get(); }
   // The form may show, hide and minimise animated (the manager's options decide further).
   bool AllowAnimation = true;
-  // Sees every step of this form's show and minimise animations.
+  // The form fades while it is dragged by its caption (the manager's options decide further).
+  bool AllowBlendOnMoving = true;
+  // Sees every step of this form's show, minimise, skin-change and moving animations.
   TAnimationObserver OnAnimationFrame;
   // The minimise and restore animation, once the form has been minimised animated.
   const TacMinTimer* FormTimer() const { return FFormTimer.get(); }
+  // The fade of a caption drag while it runs.
+  const TacMoveTimer* MoveTimer() const { return FMoveTimer.get(); }
 
   // ---- Form animations
   // The minimise flight to the task bar for a form other than the application's main form;
@@ -128,11 +134,15 @@ class TsSkinProvider : public TComponent {
   std::optional<TacCtrlAdapter> Adapter;
   // After OnAnimationFrame, which it refers to.
   std::unique_ptr<TacMinTimer> FFormTimer;
+  std::unique_ptr<TacMoveTimer> FMoveTimer;
   // The title elements in the border window's picture.
   TFrameItems FBorderItems;
   TGlowMask FBorderGlow;
   std::unique_ptr<TacBorderForm> FBorderForm;
   friend class TacBorderForm;
+  // Frozen with the old skin's look while a skin change runs (redraw off).
+  bool FFrozenForSkinChange = false;
+  TSkinChangeRegistration FSkinChangeRegistration{this};
 
   // ---- Creation and the skin's coming and going
   void LoadInit();
@@ -209,6 +219,18 @@ class TsSkinProvider : public TComponent {
   void HideAnimatedForm(TMessage& Message, const TMessageHookChain::TNext& Next);
   void AnimShowForm();
   void StopFormAnimations();
+  // The skin change: the form keeps its old look on the screen until its new picture has
+  // faded in over it.
+  bool FreezeForSkinChange(const TsSkinManager& Manager) override;
+  void EndSkinChange(const TsSkinManager& Manager, bool Animate) override;
+  void FadeInNewSkin();
+  // Blend on moving, around the system's drag of the caption.
+  bool BlendOnMovingAllowed() const;
+  void StartBlendOnMoving();
+  void StopBlendOnMoving();
+  void ApplyMovingAlpha(BYTE Alpha);
+  // The border window's opacity now: lowered while the form is dragged.
+  BYTE BorderAlpha() const { return FMoveTimer ? FMoveTimer->Alpha() : 255; }
   // True: consumed.
   bool WMSysCommand(TMessage& Message, const TMessageHookChain::TNext& Next);
   // The hit code of a point in screen coordinates.

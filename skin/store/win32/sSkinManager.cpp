@@ -24,6 +24,7 @@
 #include "skin/store/SkinPaths.h"
 #include "skin/store/SkinText.h"
 #include "skin/store/acSkinPackage.h"
+#include "skin/store/win32/SkinChange.h"
 #include "skin/store/win32/SkinCommands.h"
 #include "skin/store/win32/SkinManagerStartup.h"
 
@@ -304,6 +305,7 @@ void TsSkinManager::WarnIfNewer() {
 
 void TsSkinManager::UpdateSkin(bool Repaint) {
   if (!FActive || Loading()) return;
+  if (Repaint) FreezeForms();
   FStore.SetActive(false);
   FBroadcasting = true;
   BroadcastToForms(SkinCommandMessage(SKC_SKIN_LOADED, reinterpret_cast<LPARAM>(this)), HookedWindows);
@@ -313,20 +315,37 @@ void TsSkinManager::UpdateSkin(bool Repaint) {
   if (Repaint) RepaintForms(false);
 }
 
-void TsSkinManager::RepaintForms(bool) {
+void TsSkinManager::RepaintForms(bool DoLockForms) {
   const LPARAM Self = reinterpret_cast<LPARAM>(this);
+  if (DoLockForms) FreezeForms();
   BroadcastToForms(SkinCommandMessage(SKC_STOP_ANIMATIONS, Self), HookedWindows);
   BroadcastToForms(SkinCommandMessage(SKC_REPAINT, Self), HookedWindows);
+  EndSkinChange();
   for (const HWND Window : HookedWindows)
     if (IsWindowVisible(Window))
       RedrawWindow(Window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
 }
 
+void TsSkinManager::FreezeForms() {
+  for (TSkinChangeParticipant* Participant : SkinChangeParticipants()) Participant->FreezeForSkinChange(*this);
+}
+
+void TsSkinManager::EndSkinChange() {
+  const bool Animate = FSkinChangeAnimated && AnimEffects.SkinChanging.Active;
+  // A form may go while another one fades in.
+  const std::vector<TSkinChangeParticipant*> Participants = SkinChangeParticipants();
+  for (TSkinChangeParticipant* Participant : Participants)
+    if (std::ranges::find(SkinChangeParticipants(), Participant) != SkinChangeParticipants().end())
+      Participant->EndSkinChange(*this, Animate);
+}
+
 void TsSkinManager::BeginUpdate() { FNoAutoUpdate = true; }
 
-void TsSkinManager::EndUpdate(bool Repaint, bool) {
+void TsSkinManager::EndUpdate(bool Repaint, bool AllowAnimation) {
   FNoAutoUpdate = false;
+  FSkinChangeAnimated = AllowAnimation;
   UpdateSkin(Repaint);
+  FSkinChangeAnimated = true;
   if (OnAfterChange) OnAfterChange(this);
 }
 

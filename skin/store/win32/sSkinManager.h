@@ -175,6 +175,8 @@ class TsSkinManager : public TComponent {
   bool FSkinLoadInProgress = false;
   bool FSkinRemoving = false;
   bool FBroadcasting = false;
+  // Off while EndUpdate runs without the skin-change animation.
+  bool FSkinChangeAnimated = true;
   TUniqueBrush FEditBrush;
   HWND FActiveControl = nullptr;
   TControl* FActiveGraphControl = nullptr;
@@ -198,6 +200,9 @@ class TsSkinManager : public TComponent {
   void LoadPackage(const TacSkinConvertor& Package);
   void LoadDescription(const TSkinDescription* Description, const TacSkinConvertor* Package);
   void ReloadAfterOptionChange();
+  // The two ends of an animated skin change (every form's frame takes part).
+  void FreezeForms();
+  void EndSkinChange();
   // Hands the store the shadows the next load gives forms with extended borders.
   void UpdateShadowTemplates();
   void NotifySkinListWindows();
