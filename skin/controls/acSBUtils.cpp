@@ -357,6 +357,11 @@ void TacScrollWnd::AfterMessage(const TMessage& Message) {
     case WM_SETTEXT:
       if (!DontRepaint) SyncScrollBars(true);
       break;
+    case WM_PAINT:
+      // The system's edit control paints its own bar again while it paints its text, even
+      // when nothing about the bar changed: ours goes back over it.
+      if (!DontRepaint && !fThumbTracking) SyncScrollBars(true);
+      break;
     case WM_STYLECHANGED:
       if (Message.WParam == static_cast<WPARAM>(GWL_EXSTYLE))
         fLeftScrollbar = (GetWindowLongPtrW(FHandle, GWL_EXSTYLE) & WS_EX_LEFTSCROLLBAR) != 0;

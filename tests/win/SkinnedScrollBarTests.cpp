@@ -190,8 +190,9 @@ TEST_F(SkinnedScrollBars, WhileTheTextFitsTheBarIsDrawnDisabledAndTakesNoClicks)
 }
 
 // Each append that adds a line changes the bar's state; the system then paints its own bar
-// there. What stays on the screen is ours, painted once per append.
-TEST_F(SkinnedScrollBars, AfterEveryAppendTheScreenShowsTheSkinnedBarPaintedOnce) {
+// there, and again when the memo paints its text. What stays on the screen is ours, painted
+// once with the append and once more after the memo's paint.
+TEST_F(SkinnedScrollBars, AfterEveryAppendAndTheMemosPaintTheScreenShowsTheSkinnedBar) {
   FillLines(20);
   // The first append also scrolls the caret down from the top: two changes.
   Memo->AppendText(L"first\r\n");
@@ -201,11 +202,15 @@ TEST_F(SkinnedScrollBars, AfterEveryAppendTheScreenShowsTheSkinnedBarPaintedOnce
     const int Before = Bars->BarPaintCount();
     Memo->AppendText(L"appended " + std::to_wstring(I) + L"\r\n");
     EXPECT_EQ(Bars->BarPaintCount(), Before + 1) << I;
-    for (int Y = 0; Y < Bar().bottom - Bar().top; ++Y) {
-      const COLORREF Pixel = ScreenPixel(At(8, Y));
-      ASSERT_NE(std::find(Ours.begin(), Ours.end(), Pixel), Ours.end())
-          << "append " << I << ", row " << Y << ": " << std::hex << Pixel;
+    for (const bool Painted : {false, true}) {
+      if (Painted) ASSERT_TRUE(PumpUntil([&] { return !GetUpdateRect(Memo->Handle(), nullptr, FALSE); }, 1s));
+      for (int Y = 0; Y < Bar().bottom - Bar().top; ++Y) {
+        const COLORREF Pixel = ScreenPixel(At(8, Y));
+        ASSERT_NE(std::find(Ours.begin(), Ours.end(), Pixel), Ours.end())
+            << "append " << I << (Painted ? " and paint" : "") << ", row " << Y << ": " << std::hex << Pixel;
+      }
     }
+    EXPECT_EQ(Bars->BarPaintCount(), Before + 2) << I;
   }
 }
 
