@@ -12,6 +12,7 @@
 #include "skin/controls/core/ButtonCaption.h"
 #include "skin/controls/core/ButtonCornerHit.h"
 #include "skin/frame/win32/StateFading.h"
+#include "skin/frame/win32/acFormAnimation.h"
 #include "skin/frame/win32/acGlow.h"
 #include "skin/render/PixelFill.h"
 #include "skin/render/win32/BackgroundExchange.h"
@@ -239,13 +240,15 @@ bool TsButton::SkinnedMessage(TMessage& Message, const TMessageHookChain::TNext&
         Paint(Given);
       } else {
         const TPaintDC DC(Handle());
-        if (!FCommonData.Updating()) Paint(DC.Get());
+        // A form animation shows a picture of the form over it: the screen is left alone.
+        if (!FCommonData.Updating() && !FormAnimationRunning) Paint(DC.Get());
       }
       Message.Result = 0;
       return true;
     }
     case WM_ERASEBKGND:
-      if (Skinned && Message.WParam) {
+      // During a form animation the face comes whole with WM_PRINTCLIENT.
+      if (Skinned && Message.WParam && !FormAnimationRunning) {
         if (FCommonData.BGChanged) PrepareCache();
         if (!FCommonData.BGChanged && FCommonData.FCacheBmp) CopyCache(reinterpret_cast<HDC>(Message.WParam));
       }

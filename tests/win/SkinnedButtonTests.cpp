@@ -5,11 +5,14 @@
 #include <windows.h>
 
 #include <chrono>
+#include <optional>
 #include <string>
 
 #include "framework/Application.h"
 #include "framework/Form.h"
+#include "framework/DibSection.h"
 #include "skin/controls/sButton.h"
+#include "skin/frame/win32/acFormAnimation.h"
 #include "skin/frame/win32/StateFading.h"
 #include "skin/store/win32/sSkinManager.h"
 #include "tests/win/SkinTestSupport.h"
@@ -156,6 +159,36 @@ TEST_F(SkinnedButton, TheCaptionWrapsOntoTwoCentredLinesInTheNormalTextColour) {
   EXPECT_GT(Bottom - Top, 16);
   // Centred: as much room above as below, to a pixel or two of the font's descent.
   EXPECT_NEAR(Top, 35 - 1 - Bottom, 3);
+}
+
+// While a form animation runs, an ordinary paint leaves the screen as it is (and validates);
+// a picture capture still gets the face.
+TEST_F(SkinnedButton, WhileAFormAnimationRunsOnlyAPictureCaptureIsPainted) {
+  constexpr COLORREF Marker = RGB(255, 0, 255);
+  const auto Mark = [&] {
+    const HDC DC = GetDC(Button->Handle());
+    const HBRUSH Brush = CreateSolidBrush(Marker);
+    const RECT All{0, 0, 130, 35};
+    FillRect(DC, &All, Brush);
+    DeleteObject(Brush);
+    ReleaseDC(Button->Handle(), DC);
+  };
+  Mark();
+  Pump(30ms);  // the window system shows what was drawn when messages are served
+  ASSERT_EQ(Face(), Marker);
+  FormAnimationRunning = true;
+  RedrawWindow(Button->Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+  Pump(30ms);
+  EXPECT_EQ(Face(), Marker);
+  EXPECT_FALSE(GetUpdateRect(Button->Handle(), nullptr, FALSE));
+  const std::optional<TDibSection> Capture = TDibSection::Make(130, 35);
+  ASSERT_TRUE(Capture);
+  SendMessageW(Button->Handle(), WM_PRINTCLIENT, reinterpret_cast<WPARAM>(Capture->DC()), PRF_CLIENT);
+  EXPECT_EQ(GetPixel(Capture->DC(), 3, 17), NormalFace);
+  FormAnimationRunning = false;
+  RedrawWindow(Button->Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+  Pump(30ms);
+  EXPECT_EQ(Face(), NormalFace);
 }
 
 TEST_F(SkinnedButton, WithoutASkinItPaintsAsASystemPushButton) {
