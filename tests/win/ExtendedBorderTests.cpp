@@ -22,6 +22,7 @@
 #include "framework/Application.h"
 #include "framework/DibSection.h"
 #include "framework/Form.h"
+#include "framework/Timer.h"
 #include "skin/frame/win32/acProvider.h"
 #include "skin/frame/win32/sSkinProvider.h"
 #include "skin/store/win32/SkinManagerStartup.h"
@@ -321,6 +322,59 @@ TEST_F(ExtendedBorder, TwentySkinOffAndOnCyclesLeaveOneBorderWindowForEachForm) 
   EXPECT_EQ(OurFloatingWindows().size(), 2u);
   EXPECT_EQ(OwnedBy(Window), std::vector<HWND>{Border()});
   EXPECT_EQ(OwnedBy(Main->Handle()).size(), 1u);
+}
+
+// Maximised, a press on the title and a 3-pixel move leave the form maximised; a further move
+// to 20 pixels off the press restores it (800 x 600) centred on the cursor, its top 8 pixels
+// above the cursor's or, within the top 24 pixels of the work area, 8 pixels above the area;
+// then the system's move follows the cursor until the release.
+TEST_F(ExtendedBorder, DraggingTheMaximisedFormsTitleRestoresItUnderTheCursorAfterMoreThanFivePixels) {
+  ShowWindow(Window, SW_MAXIMIZE);
+  PumpUntil([&] { return Border() != nullptr && IsZoomed(Window); }, 2s);
+  ASSERT_TRUE(IsZoomed(Window));
+  ASSERT_NE(Border(), nullptr);
+  const RECT B = RectOf(Border());
+  POINT Press{(B.left + B.right) / 2, B.top};
+  while (Press.y < B.bottom && Provider()->Ex_WMNCHitTest(Press) != HTCAPTION) ++Press.y;
+  Press.y += 6;
+  ASSERT_EQ(static_cast<int>(Provider()->Ex_WMNCHitTest(Press)), HTCAPTION);
+
+  int Tick = 0;
+  bool ZoomedAfterThree = false;
+  bool Released = false;
+  TTimer Driver(nullptr);
+  Driver.SetInterval(40);
+  Driver.SetOnTimer([&](TObject*) {
+    switch (++Tick) {
+      case 1:
+        MouseTo({Press.x + 3, Press.y});
+        break;
+      case 3:
+        ZoomedAfterThree = IsZoomed(Window) != FALSE;
+        MouseTo({Press.x + 20, Press.y});
+        break;
+      case 6:
+        LeftButton(false);
+        Released = true;
+        break;
+      default:
+        break;
+    }
+  });
+  MouseTo(Press);
+  LeftButton(true);
+  ASSERT_TRUE(PumpUntil([&] { return Released && !Provider()->BorderForm()->MaxMoving(); }, 5s));
+  PumpUntil([] { return false; }, 100ms);
+  Driver.SetEnabled(false);
+  EXPECT_TRUE(ZoomedAfterThree);
+  EXPECT_FALSE(IsZoomed(Window));
+  RECT Work{};
+  SystemParametersInfoW(SPI_GETWORKAREA, 0, &Work, 0);
+  const RECT R = RectOf(Window);
+  EXPECT_EQ(R.right - R.left, 800);
+  EXPECT_EQ(R.bottom - R.top, 600);
+  EXPECT_EQ(R.left, Press.x + 20 - 400);
+  EXPECT_EQ(R.top, Press.y - Work.top < 24 ? Work.top - 8 : Press.y - 8);
 }
 
 // A skin change freezes both forms with their border windows and ends with every form drawn

@@ -3,6 +3,7 @@
 #include <windowsx.h>
 
 #include "framework/Handles.h"
+#include "skin/frame/BorderGeometryDrag.h"
 #include "skin/frame/win32/sSkinProvider.h"
 
 namespace {
@@ -92,6 +93,60 @@ void TacBorderForm::UpdateExBordersPos(bool Redraw, BYTE Blend) {
     }
   }
   ExBorderShowing = false;
+}
+
+void TacBorderForm::DragMaximized(POINT Pressed) {
+  const HWND Owner = OwnerHandle();
+  if (!Owner || FMaxMoving) return;
+  FMaxMoving = true;
+  SetCapture(Owner);
+  bool Restore = false;
+  MSG Msg{};
+  while (!Restore && GetCapture() == Owner) {
+    if (!GetMessageW(&Msg, nullptr, 0, 0)) {
+      // The quit is the application's, not ours: it stays in the queue.
+      PostQuitMessage(static_cast<int>(Msg.wParam));
+      break;
+    }
+    if (Msg.message == WM_LBUTTONUP || Msg.message == WM_NCLBUTTONUP) break;
+    if (Msg.message == WM_MOUSEMOVE || Msg.message == WM_NCMOUSEMOVE) {
+      POINT Cursor{};
+      GetCursorPos(&Cursor);
+      Restore = DragRestoreStarts({Pressed.x, Pressed.y}, {Cursor.x, Cursor.y});
+      continue;
+    }
+    TranslateMessage(&Msg);
+    DispatchMessageW(&Msg);
+  }
+  if (GetCapture() == Owner) ReleaseCapture();
+  FMaxMoving = false;
+  if (!Restore || !IsWindow(Owner) || !IsZoomed(Owner)) return;
+  POINT Cursor{};
+  GetCursorPos(&Cursor);
+  RestoreUnderCursor(Cursor);
+}
+
+void TacBorderForm::RestoreUnderCursor(POINT Cursor) {
+  const HWND Owner = OwnerHandle();
+  WINDOWPLACEMENT Placement{};
+  Placement.length = sizeof(Placement);
+  MONITORINFO Monitor{};
+  Monitor.cbSize = sizeof(Monitor);
+  if (!GetWindowPlacement(Owner, &Placement) ||
+      !GetMonitorInfoW(MonitorFromPoint(Cursor, MONITOR_DEFAULTTONEAREST), &Monitor))
+    return;
+  const RECT Normal = Placement.rcNormalPosition;
+  const int Width = Normal.right - Normal.left;
+  const int Height = Normal.bottom - Normal.top;
+  const TPoint TopLeft = DragRestoreTopLeft({Cursor.x, Cursor.y}, Width, Monitor.rcWork.top);
+  // The normal placement is kept in work-area coordinates.
+  const int Left = TopLeft.X - Monitor.rcWork.left;
+  const int Top = TopLeft.Y - Monitor.rcWork.top;
+  Placement.rcNormalPosition = {Left, Top, Left + Width, Top + Height};
+  Placement.showCmd = SW_SHOWNORMAL;
+  Placement.flags = 0;
+  SetWindowPlacement(Owner, &Placement);
+  SendMessageW(Owner, WM_SYSCOMMAND, SC_MOVE | HTCAPTION, MAKELPARAM(Cursor.x, Cursor.y));
 }
 
 void TacBorderForm::MakeRgn() {

@@ -38,6 +38,13 @@ class TacBorderForm {
   void UpdateExBordersPos(bool Redraw = true, BYTE Blend = 255);
   // The window goes; the object stays for the next show.
   void FreeWindow();
+  // A press at Pressed (screen) on the caption of the maximised form: the form stays
+  // maximised until the cursor has moved more than DragRestoreThreshold, then comes back
+  // restored under the cursor and the system's move of the caption goes on from there. A
+  // release before that ends it. Returns when the drag is over.
+  void DragMaximized(POINT Pressed);
+  // A drag of the maximised form's caption is waiting for the cursor to move.
+  bool MaxMoving() const { return FMaxMoving; }
 
  private:
   TsSkinProvider& sp;
@@ -46,6 +53,10 @@ class TacBorderForm {
   std::optional<TDibSection> FPicture;
   TBorderGeometry FGeometry;
   bool ExBorderShowing = false;
+  bool FMaxMoving = false;
+
+  // Restores the form so that its title lies under Cursor, then starts the system's move.
+  void RestoreUnderCursor(POINT Cursor);
 
   bool CreateNewForm();
   // The window's region: its rectangle less the form's client area.

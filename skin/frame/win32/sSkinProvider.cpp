@@ -1016,6 +1016,11 @@ void TsSkinProvider::WMNCLButtonDown(TMessage& Message, const TMessageHookChain:
       PressElement(hcClose);
       return;
     case HTCAPTION:
+      if (IsZoomed(Handle()) && HasBorderWindow()) {
+        Message.Result = 0;
+        FBorderForm->DragMaximized({GET_X_LPARAM(Message.LParam), GET_Y_LPARAM(Message.LParam)});
+        return;
+      }
       if (BlendOnMovingAllowed() && !IsZoomed(Handle())) {
         StartBlendOnMoving();
         // The system's move loop runs inside until the drag ends.
