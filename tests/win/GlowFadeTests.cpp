@@ -20,18 +20,6 @@
 
 namespace {
 
-int WindowsOfThisThread() {
-  int Count = 0;
-  EnumThreadWindows(
-      GetCurrentThreadId(),
-      [](HWND, LPARAM Param) {
-        ++*reinterpret_cast<int*>(Param);
-        return TRUE;
-      },
-      reinterpret_cast<LPARAM>(&Count));
-  return Count;
-}
-
 class GlowFade : public testing::Test {
  protected:
   TApplication App;

@@ -7,6 +7,7 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -515,6 +516,30 @@ TEST_F(SkinProvider, RepaintsAndSkinOffAndOnLeaveNothingBehind) {
   EXPECT_EQ(LiveGdiObjects, AfterFirstCycle);
   EXPECT_EQ(ThreadWindows(), Windows);
   EXPECT_EQ(Frames(Main->Handle()), 1);
+}
+
+// Switching the skin off and on again twenty times (each time the new look fades in) leaves as
+// many GDI objects and windows as the first cycle left.
+TEST_F(SkinProvider, TwentySkinOffAndOnCyclesLeaveTheGdiObjectsAndWindowsAsTheFirstLeftThem) {
+  Main->sMemo1->AppendText(L"Windows IP Configuration\r\n");
+  const auto Cycle = [&] {
+    Main->sSkinManager1->SetActive(false);
+    PumpUntil([] { return false; }, 20ms);
+    Main->sSkinManager1->SetActive(true);
+    PumpUntil([] { return false; }, 20ms);
+  };
+  const auto Start = std::chrono::steady_clock::now();
+  Cycle();
+  // The frame takes part: the new look faded in over 100 ms.
+  EXPECT_GE(std::chrono::steady_clock::now() - Start, 100ms);
+  const int Objects = LiveGdiObjects;
+  const int Windows = WindowsOfThisThread();
+  EXPECT_GT(Objects, 20);
+  for (int I = 1; I < 20; ++I) Cycle();
+  EXPECT_EQ(LiveGdiObjects, Objects);
+  EXPECT_EQ(WindowsOfThisThread(), Windows);
+  EXPECT_TRUE(IsWindowVisible(Main->Handle()));
+  EXPECT_EQ(Main->sMemo1->Text(), L"Windows IP Configuration\r\n");
 }
 
 // The output pane carries the skinned scroll bars; its thumb follows the output as it

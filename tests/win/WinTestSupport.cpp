@@ -57,6 +57,25 @@ std::vector<HWND> OurFloatingWindows() {
   return Found;
 }
 
+int WindowsOfThisThread() {
+  int Count = 0;
+  EnumThreadWindows(
+      GetCurrentThreadId(),
+      [](HWND Window, LPARAM Param) {
+        ++*reinterpret_cast<int*>(Param);
+        EnumChildWindows(
+            Window,
+            [](HWND, LPARAM Inner) {
+              ++*reinterpret_cast<int*>(Inner);
+              return TRUE;
+            },
+            Param);
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&Count));
+  return Count;
+}
+
 COLORREF ScreenPixel(POINT Screen) {
   const TWindowDC Desktop(nullptr);
   return GetPixel(Desktop.Get(), Screen.x, Screen.y);
