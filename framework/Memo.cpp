@@ -20,6 +20,18 @@ void TMemo::CreateWnd() {
   SendMessageW(Handle(), EM_SETLIMITTEXT, 0, 0);
 }
 
+void TMemo::WndProc(TMessage& Message) {
+  TCustomEdit::WndProc(Message);
+  // Tab and Shift+Tab move the focus on, as in any dialog, instead of staying in the text:
+  // the system's multi-line edit asks for every key.
+  if (Message.Msg == WM_GETDLGCODE) {
+    Message.Result &= ~static_cast<LRESULT>(DLGC_WANTTAB);
+    const auto* Key = reinterpret_cast<const MSG*>(Message.LParam);
+    if (Key && Key->message == WM_KEYDOWN && Key->wParam == VK_TAB)
+      Message.Result &= ~static_cast<LRESULT>(DLGC_WANTALLKEYS);
+  }
+}
+
 void TMemo::SetScrollBars(TScrollStyle Value) {
   if (Value == FScrollBars) return;
   FScrollBars = Value;

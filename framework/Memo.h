@@ -29,6 +29,7 @@ class TMemo : public TCustomEdit {
  protected:
   void CreateParams(TCreateParams& Params) override;
   void CreateWnd() override;
+  void WndProc(TMessage& Message) override;
 
  private:
   TScrollStyle FScrollBars = TScrollStyle::ssNone;

@@ -50,6 +50,8 @@ void TCustomPanel::CreateParams(TCreateParams& Params) {
   Params.WinClassName = L"QvPanel";
   Params.ClassStyle |= CS_HREDRAW | CS_VREDRAW;
   Params.Style |= WS_CLIPCHILDREN;
+  // The form's dialog handling tabs through the panel's controls as through its own.
+  Params.ExStyle |= WS_EX_CONTROLPARENT;
 }
 
 void TCustomPanel::FrameChanged() {

@@ -78,6 +78,40 @@ TEST_F(MemoTest, StyleFollowsScrollBarsReadOnlyAndWordWrap) {
   EXPECT_EQ(GetWindowTextLengthW(Memo->Handle()), 0);
 }
 
+// Tab in the memo, as the form's dialog handling gets it, moves the focus to the next
+// control and Shift+Tab back (a read-only output pane must not trap the keyboard); Enter
+// stays with the memo.
+TEST_F(MemoTest, TabAndShiftTabLeaveTheMemoForTheNextAndPreviousControls) {
+  auto* Before = new TButton(&Form);
+  Before->SetParent(&Form);
+  auto* Memo = new TMemo(&Form);
+  Memo->SetParent(&Form);
+  Memo->SetBounds(10, 40, 200, 100);
+  auto* After = new TButton(&Form);
+  After->SetParent(&Form);
+  After->SetBounds(10, 150, 80, 25);
+  Form.Show();
+  const auto Press = [&](HWND Window, WPARAM Key) {
+    MSG Msg{Window, WM_KEYDOWN, Key, 0, 0, {}};
+    return IsDialogMessageW(Form.Handle(), &Msg) != FALSE;
+  };
+  Memo->SetFocus();
+  EXPECT_TRUE(Press(Memo->Handle(), VK_TAB));
+  EXPECT_EQ(GetFocus(), After->Handle());
+  Memo->SetFocus();
+  BYTE Keys[256]{};
+  GetKeyboardState(Keys);
+  Keys[VK_SHIFT] = 0x80;  // held
+  SetKeyboardState(Keys);
+  EXPECT_TRUE(Press(Memo->Handle(), VK_TAB));
+  Keys[VK_SHIFT] = 0;
+  SetKeyboardState(Keys);
+  EXPECT_EQ(GetFocus(), Before->Handle());
+  Memo->SetFocus();
+  Press(Memo->Handle(), VK_RETURN);
+  EXPECT_EQ(GetFocus(), Memo->Handle());
+}
+
 using EditTest = TFormFixture;
 
 TEST_F(EditTest, ShowsItsHintOnlyWhileEmpty) {

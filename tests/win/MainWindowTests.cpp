@@ -374,6 +374,22 @@ TEST_F(MainWindow, TheCaptionsShowThePanelsTextColourAndTheLinksTheirOwnGreen) {
   }
 }
 
+// Tab goes through the window in the stored tab order, the output pane first, then the right
+// panel's controls, and from the last back to the pane.
+TEST_F(MainWindow, TabVisitsEveryControlInTheStoredOrderAndComesRound) {
+  Form->Show();
+  const std::vector<TWinControl*> Order{
+      Form->sMemo1,   Form->sButton1,  Form->sEdit1,   Form->sButton2, Form->sButton3, Form->sButton4,
+      Form->sButton5, Form->sButton6,  Form->sButton7, Form->sButton8, Form->sButton9, Form->sButton10,
+      Form->sButton11, Form->sEdit2,   Form->sButton12, Form->sMemo1};
+  Form->sMemo1->SetFocus();
+  for (std::size_t I = 1; I < Order.size(); ++I) {
+    MSG Msg{GetFocus(), WM_KEYDOWN, VK_TAB, 0, 0, {}};
+    IsDialogMessageW(Form->Handle(), &Msg);
+    EXPECT_EQ(GetFocus(), Order[I]->Handle()) << "Tab " << I;
+  }
+}
+
 TEST_F(MainWindow, RepaintingTwoHundredTimesLeavesTheLiveGdiCountWhereTheFirstRepaintLeftIt) {
   Form->Show();
   const auto Repaint = [&] {
