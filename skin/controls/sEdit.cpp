@@ -196,6 +196,16 @@ void TsEdit::ContentChanged() {
   if (HandleAllocated()) RedrawWindow(Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME);
 }
 
+void TsEdit::AlignNativeText() {
+  const HWND Window = Handle();
+  RECT Outer{};
+  POINT Client{0, 0};
+  if (!GetWindowRect(Window, &Outer) || !ClientToScreen(Window, &Client)) return;
+  // The system's own margin depends on the font and the system; the picture's does not.
+  const int Margin = std::max(0, EditTextRect(Width(), Height(), Border()).Left - static_cast<int>(Client.x - Outer.left));
+  SendMessageW(Window, EM_SETMARGINS, EC_LEFTMARGIN, MAKELPARAM(Margin, 0));
+}
+
 // ---- Messages ----
 
 bool TsEdit::SkinnedMessage(TMessage& Message, const TMessageHookChain::TNext& Next) {
@@ -238,6 +248,8 @@ bool TsEdit::SkinnedMessage(TMessage& Message, const TMessageHookChain::TNext& N
     case WM_KILLFOCUS:
       FCommonData.BGChanged = true;
       Next(Message);
+      // After the focus look's font has reached the window, which resets the margins.
+      if (Message.Msg == WM_SETFOCUS) AlignNativeText();
       // The native painting and the picture take turns: the whole window again.
       RedrawWindow(Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME);
       return true;

@@ -41,6 +41,9 @@ class TsEdit : public TsSkinnedControl<TEdit> {
   TEditBorder Border();
   // State 1 while focused (or hovered where hover counts), else 0.
   int ActiveState() const;
+  // The native edit, which shows the text while the field is focused, puts it in the
+  // picture's column, so that focusing moves nothing.
+  void AlignNativeText();
   bool SkinnedMessage(TMessage& Message, const TMessageHookChain::TNext& Next);
   bool SkinCommand(TMessage& Message, const TMessageHookChain::TNext& Next);
   void Paint(TMessage& Message);

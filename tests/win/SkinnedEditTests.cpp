@@ -206,6 +206,25 @@ TEST_F(SkinnedEdit, FocusedTheNativeEditDrawsTheTextInTheHotColourAndUnfocusedTh
   EXPECT_EQ(Count(RGB(0xFF, 0xFF, 0xFF)), 0);
 }
 
+// Focusing hands the text to the system's edit; its first column stays where the picture had
+// it (3 pixels in: the 2-pixel client edge and one more).
+TEST_F(SkinnedEdit, FocusingTheFieldLeavesItsTextInTheSameColumn) {
+  TsEdit* Edit = Field(26);
+  Edit->SetText(L"127.0.0.1");
+  const auto FirstTextColumn = [&] {
+    const TShown S = Shown(Edit->Handle());
+    for (int X = 2; X < S.Width - 2; ++X)
+      for (int Y = 2; Y < S.Height - 2; ++Y)
+        if (Light(S.At(X, Y))) return X;
+    return -1;
+  };
+  const int Unfocused = FirstTextColumn();
+  EXPECT_GE(Unfocused, 3);
+  Edit->SetFocus();
+  Serve();
+  EXPECT_EQ(FirstTextColumn(), Unfocused);
+}
+
 TEST_F(SkinnedEdit, APasswordFieldShowsOneDotPerCharacterInItsPicture) {
   TsEdit* Edit = Field(60, L"", L'*');
   Edit->SetText(L"abc");
