@@ -27,6 +27,8 @@ T& TForm1::Stored(std::wstring_view Name) const {
 TForm1::TForm1(TComponent* AOwner) : TForm(AOwner) {
   // "TFORM1" is the RCDATA entry of resources/quorvane.rc.in.
   ReadDescription(*this, LoadDescriptionResource(L"TFORM1"), StoredClasses());
+  // The window's icon is the program's own (entry 1 of the resources), in the title bar too.
+  LoadIconResource(MAKEINTRESOURCEW(1));
   sPanel1 = &Stored<TsPanel>(L"sPanel1");
   sMemo1 = &Stored<TsMemo>(L"sMemo1");
   sPanel2 = &Stored<TsPanel>(L"sPanel2");

@@ -8,6 +8,7 @@
 #include <optional>
 #include <regex>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/Unit1.h"
@@ -114,6 +115,20 @@ TEST_F(MainWindow, FormHasItsStoredProperties) {
   EXPECT_EQ(Client.bottom, 483);
   EXPECT_EQ(Form->Font().Name(), L"Tahoma");
   EXPECT_EQ(Form->Font().Height(), -11);
+  // The program's own icon, not the system's default one, at the small and large sizes.
+  for (const auto& [Kind, Side] : {std::pair{ICON_SMALL, GetSystemMetrics(SM_CXSMICON)},
+                                   std::pair{ICON_BIG, GetSystemMetrics(SM_CXICON)}}) {
+    const auto Icon = reinterpret_cast<HICON>(SendMessageW(Form->Handle(), WM_GETICON, Kind, 0));
+    ASSERT_NE(Icon, nullptr) << Kind;
+    ICONINFO Info{};
+    ASSERT_TRUE(GetIconInfo(Icon, &Info));
+    BITMAP Colour{};
+    GetObjectW(Info.hbmColor, sizeof(Colour), &Colour);
+    EXPECT_EQ(Colour.bmWidth, Side) << Kind;
+    EXPECT_EQ(Colour.bmBitsPixel, 32) << Kind;
+    DeleteObject(Info.hbmColor);
+    DeleteObject(Info.hbmMask);
+  }
 }
 
 TEST_F(MainWindow, ComponentsSitWhereTheDescriptionPutsThem) {
