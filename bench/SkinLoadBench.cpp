@@ -35,6 +35,44 @@ void SkinLoad(benchmark::State& State) {
 }
 BENCHMARK(SkinLoad)->Unit(benchmark::kMillisecond);
 
+// The three steps of SkinLoad apart, to see where its time goes.
+void SkinUnpack(benchmark::State& State) {
+  const TBytes Container = InternalSkin();
+  for (auto _ : State) {
+    TacSkinConvertor Package;
+    Package.PackedData = Container;
+    UnpackSkinPackage(Package);
+    benchmark::DoNotOptimize(Package.Files.data());
+  }
+}
+BENCHMARK(SkinUnpack)->Unit(benchmark::kMicrosecond);
+
+void SkinDescriptionParse(benchmark::State& State) {
+  const TBytes Container = InternalSkin();
+  TacSkinConvertor Package;
+  Package.PackedData = Container;
+  UnpackSkinPackage(Package);
+  for (auto _ : State) {
+    const TSkinDescription Description = TSkinDescription::FromBytes(*Package.Options);
+    benchmark::DoNotOptimize(Description.Sections().data());
+  }
+}
+BENCHMARK(SkinDescriptionParse)->Unit(benchmark::kMicrosecond);
+
+void SkinBuild(benchmark::State& State) {
+  const TBytes Container = InternalSkin();
+  TacSkinConvertor Package;
+  Package.PackedData = Container;
+  UnpackSkinPackage(Package);
+  const TSkinDescription Description = TSkinDescription::FromBytes(*Package.Options);
+  for (auto _ : State) {
+    TsSkinStore Store;
+    Store.LoadSkin(&Description, &Package);
+    benchmark::DoNotOptimize(Store.ma().data());
+  }
+}
+BENCHMARK(SkinBuild)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 
 BENCHMARK_MAIN();

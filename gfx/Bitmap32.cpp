@@ -6,12 +6,23 @@
 #include <utility>
 
 TBitmap32::TBitmap32(int Width, int Height) {
+  SetSize(Width, Height);
+  FPixels.assign(static_cast<std::size_t>(Width) * static_cast<std::size_t>(Height), 0);
+}
+
+TBitmap32 TBitmap32::ForOverwrite(int Width, int Height) {
+  TBitmap32 Bitmap;
+  Bitmap.SetSize(Width, Height);
+  Bitmap.FPixels.resize(static_cast<std::size_t>(Width) * static_cast<std::size_t>(Height));
+  return Bitmap;
+}
+
+void TBitmap32::SetSize(int Width, int Height) {
   if (!IsValidBitmapSize(Width, Height))
     throw std::length_error("bitmap size " + std::to_string(Width) + " x " + std::to_string(Height) +
                             " is out of range");
   FWidth = Width;
   FHeight = Height;
-  FPixels.assign(static_cast<std::size_t>(Width) * static_cast<std::size_t>(Height), 0);
 }
 
 TBitmapView TBitmap32::View() {

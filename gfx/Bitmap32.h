@@ -10,7 +10,9 @@
 #include <cassert>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "gfx/Geometry.h"
@@ -75,12 +77,37 @@ struct TBasicBitmapView {
 using TBitmapView = TBasicBitmapView<TPixel32>;
 using TConstBitmapView = TBasicBitmapView<const TPixel32>;
 
+// The allocator of bitmap pixels: a vector's growth leaves new pixels unwritten, so that a
+// bitmap that a decoder fills next is not cleared first (TBitmap32 clears its new pixels
+// itself otherwise).
+template <class T>
+struct TPixelAllocator : std::allocator<T> {
+  template <class U>
+  struct rebind {
+    using other = TPixelAllocator<U>;
+  };
+  TPixelAllocator() = default;
+  template <class U>
+  TPixelAllocator(const TPixelAllocator<U>&) noexcept {}  // NOLINT: converting, as allocators are
+  template <class U>
+  void construct(U* At) noexcept {
+    ::new (static_cast<void*>(At)) U;
+  }
+  template <class U, class... TArgs>
+  void construct(U* At, TArgs&&... Args) {
+    ::new (static_cast<void*>(At)) U(std::forward<TArgs>(Args)...);
+  }
+};
+
 // An owning 32-bit bitmap, rows top-down without padding; new pixels are 0 (transparent).
 class TBitmap32 {
  public:
   TBitmap32() = default;
   // Throws std::length_error unless IsValidBitmapSize(Width, Height).
   TBitmap32(int Width, int Height);
+  // The same size check, but the pixels are not cleared: for readers that write every pixel
+  // before anything reads one.
+  static TBitmap32 ForOverwrite(int Width, int Height);
 
   int Width() const { return FWidth; }
   int Height() const { return FHeight; }
@@ -97,9 +124,12 @@ class TBitmap32 {
   bool operator==(const TBitmap32&) const = default;
 
  private:
+  // Checks the size and takes it; the pixels are made by the caller.
+  void SetSize(int Width, int Height);
+
   int FWidth = 0;
   int FHeight = 0;
-  std::vector<TPixel32> FPixels;
+  std::vector<TPixel32, TPixelAllocator<TPixel32>> FPixels;
 };
 
 // Row access for the pixel routines: the address of row 0 and the signed distance in bytes

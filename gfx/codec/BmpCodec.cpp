@@ -215,7 +215,8 @@ TBmpImage ReadBmp(std::span<const std::uint8_t> Bytes) {
   const TByteReader Reader(Bytes);
   const TBmpHeader Header = ReadHeader(Reader);
 
-  TBmpImage Image{TBitmap32(Header.Width, Header.Height), Header.BitCount};
+  // Every row is decoded below: the pixels need no clearing first.
+  TBmpImage Image{TBitmap32::ForOverwrite(Header.Width, Header.Height), Header.BitCount};
   const std::vector<TPixel32> Palette = Header.BitCount <= 8 ? ReadPalette(Reader, Header) : std::vector<TPixel32>();
   for (int FileRow = 0; FileRow < Header.Height; ++FileRow) {
     const int Y = Header.TopDown ? FileRow : Header.Height - 1 - FileRow;

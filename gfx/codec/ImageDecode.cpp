@@ -1,4 +1,5 @@
-// Sections: kind by name, PNG (libpng's simplified reader), JPEG (libjpeg with a longjmp
+// Sections: kind by name, PNG (plain files by our own reader, the others by libpng's
+// simplified reader), JPEG (libjpeg with a longjmp
 // error exit), BMP (our reader), key colour.
 #include "gfx/codec/ImageDecode.h"
 
@@ -10,6 +11,7 @@
 #include <jpeglib.h>
 
 #include "gfx/codec/BmpCodec.h"
+#include "gfx/codec/PlainPng.h"
 
 namespace {
 
@@ -18,6 +20,8 @@ bool FitsSkinImage(std::int64_t Width, std::int64_t Height) {
 }
 
 std::optional<TDecodedImage> DecodePng(std::span<const std::uint8_t> Bytes) {
+  if (std::optional<TBitmap32> Plain = DecodePlainPng(Bytes, MaxSkinImagePixels))
+    return TDecodedImage{std::move(*Plain), true};
   png_image Image{};
   Image.version = PNG_IMAGE_VERSION;
   if (!png_image_begin_read_from_memory(&Image, Bytes.data(), Bytes.size())) return std::nullopt;

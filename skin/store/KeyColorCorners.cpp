@@ -6,13 +6,30 @@ namespace {
 
 bool IsKeyColor(TPixel32 Pixel) { return (Pixel & 0x00FFFFFFu) == 0xFF00FFu; }
 
+// Counts instead of stopping at the first match, which lets the compiler vectorise the loop.
+bool HasKeyColor(const TPixel32* Line, int Width) {
+  int Count = 0;
+  for (int X = 0; X < Width; ++X) Count += IsKeyColor(Line[X]) ? 1 : 0;
+  return Count > 0;
+}
+
 }  // namespace
 
 TKeyColorCount::TKeyColorCount(TConstBitmapView Source)
-    : FWidth(std::max(0, Source.Width - 1)), FHeight(std::max(0, Source.Height - 1)),
-      FCounts(static_cast<std::size_t>(FWidth + 1) * static_cast<std::size_t>(FHeight + 1)) {
-  const auto Stride = static_cast<std::size_t>(FWidth) + 1;
+    : FWidth(std::max(0, Source.Width - 1)), FHeight(std::max(0, Source.Height - 1)) {
   for (int Y = 0; Y < FHeight; ++Y) {
+    if (HasKeyColor(Source.Row(Y), FWidth)) {
+      CountFrom(Source, Y);
+      return;
+    }
+  }
+}
+
+// The rows above FirstKeyRow hold no key pixel: their counts stay 0.
+void TKeyColorCount::CountFrom(TConstBitmapView Source, int FirstKeyRow) {
+  FCounts.assign(static_cast<std::size_t>(FWidth + 1) * static_cast<std::size_t>(FHeight + 1), 0);
+  const auto Stride = static_cast<std::size_t>(FWidth) + 1;
+  for (int Y = FirstKeyRow; Y < FHeight; ++Y) {
     const TPixel32* const Line = Source.Row(Y);
     std::uint32_t InRow = 0;
     const std::uint32_t* const Above = &FCounts[static_cast<std::size_t>(Y) * Stride];
@@ -26,7 +43,7 @@ TKeyColorCount::TKeyColorCount(TConstBitmapView Source)
 
 bool TKeyColorCount::Any(TRect Area) const {
   Area = IntersectRect(Area, TRect{0, 0, FWidth, FHeight});
-  if (Area.IsEmpty()) return false;
+  if (Area.IsEmpty() || FCounts.empty()) return false;
   const auto Stride = static_cast<std::size_t>(FWidth) + 1;
   const auto At = [&](int X, int Y) { return FCounts[static_cast<std::size_t>(Y) * Stride + static_cast<std::size_t>(X)]; };
   return At(Area.Right, Area.Bottom) - At(Area.Left, Area.Bottom) - At(Area.Right, Area.Top) + At(Area.Left, Area.Top) > 0;

@@ -14,7 +14,8 @@
 #include "skin/store/sSkinData.h"
 
 // Key pixels counted over a picture without its last row and column (the corner test never
-// looks there).
+// looks there). Most pictures hold no key pixel at all: they are scanned once and get no
+// table, which for a large master bitmap would cost more than the scan.
 class TKeyColorCount {
  public:
   explicit TKeyColorCount(TConstBitmapView Source);
@@ -22,9 +23,12 @@ class TKeyColorCount {
   bool Any(TRect Area) const;
 
  private:
+  void CountFrom(TConstBitmapView Source, int FirstKeyRow);
+
   int FWidth = 0;   // counted columns
   int FHeight = 0;  // counted rows
-  std::vector<std::uint32_t> FCounts;  // (FWidth + 1) x (FHeight + 1)
+  // (FWidth + 1) x (FHeight + 1); empty when the counted part holds no key pixel.
+  std::vector<std::uint32_t> FCounts;
 };
 
 // The counts of each source picture a load asks about, made on first use.

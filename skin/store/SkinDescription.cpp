@@ -1,5 +1,7 @@
 #include "skin/store/SkinDescription.h"
 
+#include <algorithm>
+
 #include "skin/store/SkinText.h"
 
 namespace {
@@ -11,18 +13,36 @@ std::string_view Trim(std::string_view Text) {
   return Text;
 }
 
+// Where the line from Start ends: its CR or LF, or the end of the text. (find_first_of
+// costs a search of the set per character.)
+std::size_t LineEnd(std::string_view Text, std::size_t Start) {
+  while (Start < Text.size() && Text[Start] != '\r' && Text[Start] != '\n') ++Start;
+  return Start;
+}
+
 }  // namespace
 
 TSkinDescription::TSkinDescription(std::string_view Text) {
   // Lines end with CR LF, LF or a lone CR.
   std::size_t Start = 0;
   while (Start < Text.size()) {
-    std::size_t End = Text.find_first_of("\r\n", Start);
-    if (End == std::string_view::npos) End = Text.size();
+    const std::size_t End = LineEnd(Text, Start);
     AddLine(Text.substr(Start, End - Start));
     Start = End;
     if (Start < Text.size() && Text[Start] == '\r') ++Start;
     if (Start < Text.size() && Text[Start] == '\n') ++Start;
+  }
+  IndexKeys();
+}
+
+void TSkinDescription::IndexKeys() {
+  FKeyIndex.resize(FSections.size());
+  for (std::size_t S = 0; S < FSections.size(); ++S) {
+    const std::vector<TSkinKey>& Keys = FSections[S].Keys;
+    std::vector<std::uint32_t>& Order = FKeyIndex[S];
+    Order.resize(Keys.size());
+    for (std::size_t K = 0; K < Keys.size(); ++K) Order[K] = static_cast<std::uint32_t>(K);
+    std::stable_sort(Order.begin(), Order.end(), [&](std::uint32_t A, std::uint32_t B) { return Keys[A].Name < Keys[B].Name; });
   }
 }
 
@@ -43,7 +63,6 @@ void TSkinDescription::AddLine(std::string_view Line) {
     FCurrent = static_cast<int>(FSections.size());
     FSectionIndex.emplace(Name, FCurrent);
     FSections.push_back({Name, {}});
-    FKeyIndex.emplace_back();
     return;
   }
   if (FCurrent < 0) return;
@@ -51,9 +70,7 @@ void TSkinDescription::AddLine(std::string_view Line) {
   TSkinKey Key;
   Key.Name = std::string(Trim(Line.substr(0, Equal)));
   if (Equal != std::string_view::npos) Key.Value = std::string(Trim(Line.substr(Equal + 1)));
-  TSkinSection& Section = FSections[static_cast<std::size_t>(FCurrent)];
-  FKeyIndex[static_cast<std::size_t>(FCurrent)].emplace(Key.Name, Section.Keys.size());
-  Section.Keys.push_back(std::move(Key));
+  FSections[static_cast<std::size_t>(FCurrent)].Keys.push_back(std::move(Key));
 }
 
 int TSkinDescription::SectionIndex(std::string_view Section) const {
@@ -63,9 +80,11 @@ int TSkinDescription::SectionIndex(std::string_view Section) const {
 
 const std::string* TSkinDescription::Find(int Index, std::string_view Key) const {
   if (Index < 0 || Index >= static_cast<int>(FSections.size())) return nullptr;
-  const auto& Keys = FKeyIndex[static_cast<std::size_t>(Index)];
-  const auto Found = Keys.find(Key);
-  return Found == Keys.end() ? nullptr : &FSections[static_cast<std::size_t>(Index)].Keys[Found->second].Value;
+  const std::vector<TSkinKey>& Keys = FSections[static_cast<std::size_t>(Index)].Keys;
+  const std::vector<std::uint32_t>& Order = FKeyIndex[static_cast<std::size_t>(Index)];
+  // The first of the positions whose name is not below Key: the first occurrence of Key.
+  const auto Found = std::partition_point(Order.begin(), Order.end(), [&](std::uint32_t K) { return Keys[K].Name < Key; });
+  return Found == Order.end() || Keys[*Found].Name != Key ? nullptr : &Keys[*Found].Value;
 }
 
 const std::string* TSkinDescription::Find(std::string_view Section, std::string_view Key) const {

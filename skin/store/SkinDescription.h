@@ -44,8 +44,12 @@ class TSkinDescription {
   void AddLine(std::string_view Line);
 
   std::vector<TSkinSection> FSections;
+  // Sorts each section's key positions by name once the text is read.
+  void IndexKeys();
+
   std::map<std::string, int, std::less<>> FSectionIndex;
-  // Per section: key name to the position of its first occurrence.
-  std::vector<std::map<std::string, std::size_t, std::less<>>> FKeyIndex;
+  // Per section: the positions of its keys ordered by name, repeats in file order; kept as
+  // positions, not names, so that a copy of the description stays right.
+  std::vector<std::vector<std::uint32_t>> FKeyIndex;
   int FCurrent = -1;
 };

@@ -59,13 +59,17 @@ std::string Utf16ToUtf8(std::span<const std::uint8_t> Bytes, bool BigEndian) {
 }  // namespace
 
 std::string AnsiToUtf8(std::string_view Ansi) {
+  // ASCII, nearly all of a description, is copied in runs rather than byte by byte.
+  const auto IsHigh = [](char Byte) { return static_cast<unsigned char>(Byte) >= 0x80; };
   std::string Out;
   Out.reserve(Ansi.size());
-  for (const char Byte : Ansi) {
-    const auto Code = static_cast<unsigned char>(Byte);
-    if (Code < 0x80) Out.push_back(Byte);
-    else if (Code < 0xA0) AppendUtf8(Out, Cp1252High[Code - 0x80]);
-    else AppendUtf8(Out, Code);
+  for (auto At = Ansi.begin(); At != Ansi.end();) {
+    const auto High = std::find_if(At, Ansi.end(), IsHigh);
+    Out.append(At, High);
+    if (High == Ansi.end()) break;
+    const auto Code = static_cast<unsigned char>(*High);
+    AppendUtf8(Out, Code < 0xA0 ? Cp1252High[Code - 0x80] : char32_t{Code});
+    At = High + 1;
   }
   return Out;
 }

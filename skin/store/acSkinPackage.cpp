@@ -9,6 +9,7 @@
 #include <limits>
 #include <new>
 
+#include "gfx/codec/Adler32.h"
 #include "gfx/codec/LittleEndian.h"
 #include "skin/store/SkinError.h"
 #include "skin/store/SkinText.h"
@@ -57,6 +58,8 @@ class TPackageReader {
     std::uint8_t Extra = 0;
     z_stream Z{};
     if (inflateInit(&Z) != Z_OK) ReadError();
+    // zlib still reads the stream's checksum but leaves the comparing to the faster Adler32.
+    inflateValidate(&Z, 0);
     Z.next_in = const_cast<Bytef*>(FBytes.data() + FPos);
     Z.avail_in = static_cast<uInt>(std::min<std::size_t>(Left(), std::numeric_limits<uInt>::max()));
     Z.next_out = Size > 0 ? Out.data() : &Extra;
@@ -70,7 +73,7 @@ class TPackageReader {
     const std::size_t Consumed = Z.total_in;
     const bool Complete = Result == Z_STREAM_END && Z.total_out == Size;
     inflateEnd(&Z);
-    if (!Complete) ReadError();
+    if (!Complete || Adler32(1, Out) != StoredAdler32(FBytes.data() + FPos + Consumed)) ReadError();
     FPos += Consumed;
     return Out;
   }

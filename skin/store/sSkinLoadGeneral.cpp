@@ -5,6 +5,8 @@
 // and [GLOBALINFO]; outer effects; common sections; palette; TRANSPARENT and MAINCOLOR.
 #include <algorithm>
 #include <array>
+#include <functional>
+#include <string_view>
 #include <unordered_map>
 
 #include "gfx/ColorOps.h"
@@ -40,46 +42,69 @@ class TGlobalReader {
   const TSkinDescription& FD;
 };
 
-// Which section each section of a description inherits a key from: looked up in the
-// section, then its PARENTCLASS, its parent's, and so on. The chain ends at a section
-// without parent, with "?", at a parent that names itself or no section, and at a section it
-// has passed already, which ends any loop. Each key is resolved once for all sections.
+// Which value each section of a description inherits for a key: looked up in the section,
+// then its PARENTCLASS, its parent's, and so on. The chain ends at a section without
+// parent, with "?", at a parent that names itself or no section, and at a section it has
+// passed already, which ends any loop. Each key is resolved once for all sections, from one
+// pass over the description that lists, per key name, each section's first value of it.
 class TInheritance {
  public:
   explicit TInheritance(const TSkinDescription& Description) : FD(Description) {
     const std::vector<TSkinSection>& Sections = FD.Sections();
     FParents.assign(Sections.size(), -1);
     for (std::size_t S = 0; S < Sections.size(); ++S) {
+      for (const TSkinKey& Key : Sections[S].Keys) {
+        std::vector<TOwnValue>& Owners = FOwners[Key.Name];
+        if (Owners.empty() || Owners.back().Section != static_cast<int>(S))
+          Owners.push_back({static_cast<int>(S), &Key.Value});
+      }
       const std::string* Parent = FD.Find(static_cast<int>(S), "PARENTCLASS");
       if (Parent && !Parent->empty() && *Parent != "?" && *Parent != Sections[S].Name)
         FParents[S] = FD.SectionIndex(*Parent);
     }
   }
 
-  // The section whose value of Key Section reads (-1: none along its chain).
-  int Text(int Section, std::string_view Key) { return Answer(FTexts, Section, Key, false); }
+  // The value of Key that Section reads (null: none along its chain).
+  const std::string* Text(int Section, std::string_view Key) { return Answer(FTexts, Section, Key, false); }
   // The same for a number: a value that does not parse or is negative counts as absent.
-  int Number(int Section, std::string_view Key) { return Answer(FNumbers, Section, Key, true); }
+  const std::string* Number(int Section, std::string_view Key) { return Answer(FNumbers, Section, Key, true); }
 
   const TSkinDescription& Description() const { return FD; }
 
  private:
-  using TAnswers = std::unordered_map<std::string, std::vector<int>>;
+  struct TOwnValue {
+    int Section;
+    const std::string* Value;
+  };
+  // Looked up by a view of the key the caller asks for, without a string of its own.
+  struct TNameHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view Name) const noexcept { return std::hash<std::string_view>{}(Name); }
+  };
+  using TAnswers = std::unordered_map<std::string, std::vector<const std::string*>, TNameHash, std::equal_to<>>;
 
-  int Answer(TAnswers& Answers, int Section, std::string_view Key, bool AsNumber) {
-    auto Found = Answers.find(std::string(Key));
-    if (Found == Answers.end()) {
-      const auto HasOwn = [&](int S) {
-        const std::string* Value = FD.Find(S, Key);
-        return Value != nullptr && (!AsNumber || StrToIntDef(*Value, -1) >= 0);
-      };
-      Found = Answers.emplace(std::string(Key), AnsweringSections(FParents, HasOwn)).first;
-    }
+  const std::string* Answer(TAnswers& Answers, int Section, std::string_view Key, bool AsNumber) {
+    auto Found = Answers.find(Key);
+    if (Found == Answers.end()) Found = Answers.emplace(std::string(Key), Resolve(Key, AsNumber)).first;
     return Found->second[static_cast<std::size_t>(Section)];
+  }
+
+  std::vector<const std::string*> Resolve(std::string_view Key, bool AsNumber) const {
+    std::vector<const std::string*> Own(FParents.size(), nullptr);
+    if (const auto Owners = FOwners.find(Key); Owners != FOwners.end())
+      for (const TOwnValue& Owner : Owners->second)
+        if (!AsNumber || StrToIntDef(*Owner.Value, -1) >= 0) Own[static_cast<std::size_t>(Owner.Section)] = Owner.Value;
+    const std::vector<int> Sections = AnsweringSections(FParents, [&](int S) { return Own[static_cast<std::size_t>(S)] != nullptr; });
+    std::vector<const std::string*> Values(Sections.size(), nullptr);
+    for (std::size_t S = 0; S < Sections.size(); ++S)
+      if (Sections[S] >= 0) Values[S] = Own[static_cast<std::size_t>(Sections[S])];
+    return Values;
   }
 
   const TSkinDescription& FD;
   std::vector<int> FParents;
+  // Keyed by views of the description's own key names, which outlive this.
+  std::unordered_map<std::string_view, std::vector<TOwnValue>> FOwners;
   TAnswers FTexts, FNumbers;
 };
 
@@ -97,11 +122,11 @@ class TInheritedReader {
 
   // The first value present along the chain, or null.
   const std::string* Text(std::string_view Key) const {
-    return FInheritance ? FD.Find(FInheritance->Text(FSection, Key), Key) : Own(Key);
+    return FInheritance ? FInheritance->Text(FSection, Key) : Own(Key);
   }
   // An integer or colour: a value that does not parse or is negative counts as absent.
   int Int(std::string_view Key, int Default) const {
-    const std::string* Value = FInheritance ? FD.Find(FInheritance->Number(FSection, Key), Key) : Own(Key);
+    const std::string* Value = FInheritance ? FInheritance->Number(FSection, Key) : Own(Key);
     const int Number = Value ? StrToIntDef(*Value, -1) : -1;
     return Number < 0 ? Default : Number;
   }

@@ -31,12 +31,19 @@ std::filesystem::path SkinFilePath(const std::filesystem::path& SkinPath, const 
 
 // The key of a picture lookup: a section (index or name) and a property name.
 std::string PictureKey(std::string_view Section, std::string_view Property) {
-  std::string Key(Section);
+  std::string Key;
+  Key.reserve(Section.size() + 1 + Property.size());
+  Key += Section;
   Key += '\0';
   Key += Property;
   return Key;
 }
-std::string PictureKey(int Section, std::string_view Property) { return PictureKey(std::to_string(Section), Property); }
+// The index in decimal, written in place rather than through a string of its own.
+std::string PictureKey(int Section, std::string_view Property) {
+  char Digits[16];
+  const char* const End = std::to_chars(Digits, Digits + sizeof Digits, Section).ptr;
+  return PictureKey(std::string_view(Digits, static_cast<std::size_t>(End - Digits)), Property);
+}
 
 int Lookup(const std::unordered_map<std::string, int>& Map, const std::string& Key) {
   const auto Found = Map.find(Key);

@@ -250,6 +250,8 @@ TEST(SkinStore, CornerTypeLooksForTheKeyColourInTheCornersOfEveryStatePicture) {
       {"top right of the second", {{19, 1}}, 1},
       {"middle of a picture", {{5, 5}}, 0},
       {"in the mask half", {{0, 10}}, 0},
+      {"far from every corner", {{150, 100}}, 0},
+      {"in the middle, then a corner below it", {{5, 5}, {29, 9}}, 1},
   };
   for (const TCase& Case : Cases) {
     TsSkinStore Store;
