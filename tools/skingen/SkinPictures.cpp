@@ -28,6 +28,8 @@ constexpr TRgba Mark = Rgb(0xC8C8C8);
 constexpr TRgba BrightMark = Rgb(0xFFFFFF);
 constexpr TRgba CloseHot = Rgb(0xB84A4A);
 constexpr TRgba GlowLight = Rgb(0xE4ECF2);
+// The scroll track (the scroll-bar sections' colour).
+constexpr TRgba TrackFill = Rgb(0x363636);
 constexpr TRgba ScrollTrack = Rgb(0x363636);  // [SCROLLBAR1H] COLOR
 
 void FillRoundRect(TCanvas& Canvas, const TRoundRect& R, const std::function<TRgba(TPointF)>& ColorAt) {
@@ -89,10 +91,14 @@ void DrawButton(TCanvas& Canvas, int State) {
 
 // A scroll thumb: clearly lighter than the dark track it slides on, lighter still when hot
 // and pressed, with a dark outline that keeps it apart from the arrows.
+// Its rounded corners lie on the track's colour: the thumb is always drawn over the track.
 void DrawThumb(TCanvas& Canvas, int State) {
-  const TRoundRect Outer{0, 0, static_cast<double>(Canvas.Width()), static_cast<double>(Canvas.Height()), 3.5};
+  const double W = Canvas.Width();
+  const double H = Canvas.Height();
+  const TRoundRect Outer{0, 0, W, H, 3.5};
+  FillBox(Canvas, {0, 0, W, H}, Solid(TrackFill));
   FillRoundRect(Canvas, Outer, Solid(Rgb(0x262626)));
-  FillRoundRect(Canvas, Outer.Inset(1), Solid(Rgb(State == 1 ? 0x8C8C8C : State == 2 ? 0xA0A0A0 : 0x6E6E6E)));
+  FillRoundRect(Canvas, Outer.Inset(1), Solid(Rgb(State == 1 ? 0x9C9C9C : State == 2 ? 0xB0B0B0 : 0x858585)));
 }
 
 // A field frame: a dark outline, a lighter one when hot or focused, the field colour inside.
@@ -239,37 +245,52 @@ void DrawGrip(TCanvas& Canvas, int) {
 
 // ---- Glows and the extended border
 
-// A soft light glow around an element that covers the glow picture but Border pixels.
-void PaintGlow(TCanvas& Canvas, double Border, double Strength) {
-  const double Size = Canvas.Width();
-  const TRoundRect Element{Border, Border, Size - Border, Size - Border, 3};
-  Canvas.FillSoft([&](TPointF P) { return Strength * (1 - SmoothStep(-1, Border, RoundRectDistance(P, Element))); },
+// A soft light glow around Element that fades out over Reach pixels.
+void PaintGlow(TCanvas& Canvas, const TRoundRect& Element, double Reach, double Strength) {
+  Canvas.FillSoft([&](TPointF P) { return Strength * (1 - SmoothStep(-1, Reach, RoundRectDistance(P, Element))); },
                   GlowLight);
 }
 
-TBitmap32 DrawGlow(int Size, double Border, double Strength) {
+// The command buttons' glow, 30 x 30, to be laid around a button in nine pieces with the
+// skin's borders (8, 8, 9, 8) and margin 3. The glow's element ends where each border begins,
+// so the light falls off evenly from every edge of the button: the wider right border starts
+// one column further left.
+TBitmap32 DrawButtonGlow(double Strength) {
+  constexpr int Size = 30;
   TCanvas Canvas(Size, Size);
-  PaintGlow(Canvas, Border, Strength);
+  PaintGlow(Canvas, {8, 8, Size - 9, Size - 8, 3}, 8, Strength);
   return Canvas.ToBitmap();
 }
 
 // A caption button's glow picture, 30 x 30: the whole hot button (24 x 25) with its glow
 // around it. The frame shows it as it is over a hot button, moved out by the glow margin
-// (3), so the button sits at (3, 3).
+// (3), so the button sits at (3, 3); the glow centres on the button's visible face and
+// reaches as far on every side as the picture allows there.
 TBitmap32 DrawCaptionGlow(TCaptionKind Kind, double Strength) {
   constexpr int Margin = 3;
-  TCanvas Canvas(30, 30);
-  PaintGlow(Canvas, 8, Strength);
   TCanvas Button(24, 25);
   DrawCaption(Button, 1, Kind);
   const TBitmap32 Hot = Button.ToBitmap();
+  int Left = Hot.Width(), Top = Hot.Height(), Right = 0, Bottom = 0;
+  for (int Y = 0; Y < Hot.Height(); ++Y)
+    for (int X = 0; X < Hot.Width(); ++X)
+      if (PixelAlpha(Hot.Row(Y)[X]) != 0) {
+        Left = std::min(Left, X);
+        Top = std::min(Top, Y);
+        Right = std::max(Right, X + 1);
+        Bottom = std::max(Bottom, Y + 1);
+      }
+  const TRoundRect Face{double(Left + Margin), double(Top + Margin), double(Right + Margin), double(Bottom + Margin), 3};
+  const double Reach = std::min({Face.Left, Face.Top, 30 - Face.Right, 30 - Face.Bottom});
+  TCanvas Canvas(30, 30);
+  PaintGlow(Canvas, Face, Reach, Strength);
   for (int Y = 0; Y < Hot.Height(); ++Y)
     for (int X = 0; X < Hot.Width(); ++X) {
       const TPixel32 P = Hot.Row(Y)[X];
       if (PixelAlpha(P) == 0) continue;
-      const double Left = X + Margin;
-      const double Top = Y + Margin;
-      FillBox(Canvas, {Left, Top, Left + 1, Top + 1}, Solid(Rgb(P & 0xFFFFFFu, PixelAlpha(P) / 255.0)));
+      const double L = X + Margin;
+      const double T = Y + Margin;
+      FillBox(Canvas, {L, T, L + 1, T + 1}, Solid(Rgb(P & 0xFFFFFFu, PixelAlpha(P) / 255.0)));
     }
   return Canvas.ToBitmap();
 }
@@ -350,7 +371,7 @@ std::vector<TSkinPicture> DrawSkinPictures() {
       {"MaxBtnGlow.png", EncodePng(DrawCaptionGlow(TCaptionKind::Max, 0.35))},
       {"MinBtnGlow.png", EncodePng(DrawCaptionGlow(TCaptionKind::Min, 0.35))},
       {"NormalBtnGlow.png", EncodePng(DrawCaptionGlow(TCaptionKind::Restore, 0.35))},
-      {"EditGlow.png", EncodePng(DrawGlow(30, 8, 0.40))},
+      {"EditGlow.png", EncodePng(DrawButtonGlow(0.40))},
       {"ExtBord.png", EncodePng(DrawExtendedBorder())},
       // Glyphs of their own are copied whole, alpha included: the grip brings the size
       // box's colour (the scroll bar track's) with it instead of black see-through pixels.
