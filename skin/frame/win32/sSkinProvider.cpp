@@ -1119,9 +1119,9 @@ bool TsSkinProvider::FormAnimationAllowed() const {
 
 bool TsSkinProvider::ShowAnimated() const {
   if (!FormAnimationAllowed()) return false;
-  const auto& Show = FCommonData.SkinManager()->AnimEffects.FormShow;
-  // Without steps the picture would only stand in for the window for no time at all.
-  return Show.Active && FormAnimSteps(Show.Time) > 0;
+  // Without steps too: the finished picture stands in while the window and its controls
+  // paint themselves for the first time, so none of them shows unpainted.
+  return FCommonData.SkinManager()->AnimEffects.FormShow.Active;
 }
 
 bool TsSkinProvider::HideAnimated() const {
