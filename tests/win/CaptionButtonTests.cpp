@@ -148,6 +148,29 @@ TEST_F(CaptionButton, HoveringShowsTheHotButtonWithItsGlowAboveTheFrameAndClickT
   EXPECT_EQ(Blend(), 255);
 }
 
+// The glow reaches above the title bar with these metrics; what lies outside the window stays
+// clear, so the desktop above is not lit.
+TEST_F(CaptionButton, TheGlowStaysOnTheWindow) {
+  const HWND Overlay = HoverUntilShown();
+  ASSERT_NE(Overlay, nullptr);
+  const RECT At = RectOf(Overlay);
+  const RECT W = RectOf(Main->Handle());
+  ASSERT_LT(At.top, W.top) << "the case needs a glow that reaches above the window";
+  const TDibSection* Picture = Animation()->Picture();
+  ASSERT_NE(Picture, nullptr);
+  int Lit = 0;
+  for (int Y = 0; Y < Picture->Height(); ++Y)
+    for (int X = 0; X < Picture->Width(); ++X) {
+      const TPixel32 P = ReadPixel(Picture->Pixels(), X, Y);
+      if (At.top + Y < W.top) {
+        ASSERT_EQ(P, 0u) << X << ", " << Y;
+      } else {
+        Lit += P != 0 ? 1 : 0;
+      }
+    }
+  EXPECT_GT(Lit, 400);  // the button (20 x 20) and its glow
+}
+
 TEST_F(CaptionButton, LeavingTheButtonFadesTheOverlayOutRemovesItAndStopsTheTimer) {
   struct TCase {
     const char* Name;

@@ -6,6 +6,7 @@
 #include "gfx/Premultiply.h"
 #include "skin/frame/win32/sCaptionButton.h"
 #include "skin/render/MaskPaint.h"
+#include "skin/render/PixelFill.h"
 #include "skin/render/win32/sCommonData.h"
 #include "skin/store/win32/sSkinManager.h"
 
@@ -124,6 +125,17 @@ bool TacSBAnimation::MakeImg() {
     const int State = std::clamp(PBtnData.cpState, 0, std::max(0, Mask.ImageCount - 1));
     PaintStateImage(Picture, {0, 0}, State, Behind, Mask, Store.MasterBitmap().View(), 1);
   }
+  // The glow stays on the form: what would spill over its edges (the desktop above a title
+  // bar, say) is left clear.
+  RECT Form{};
+  GetWindowRect(FormHandle, &Form);
+  const TRect Inside = TRect{Form.left, Form.top, Form.right, Form.bottom}.Offset(-Bounds.Left, -Bounds.Top);
+  const TRect Whole = BitmapRect(Picture);
+  for (const TRect& Outside : {TRect{Whole.Left, Whole.Top, Whole.Right, Inside.Top},
+                               TRect{Whole.Left, Inside.Bottom, Whole.Right, Whole.Bottom},
+                               TRect{Whole.Left, Whole.Top, Inside.Left, Whole.Bottom},
+                               TRect{Inside.Right, Whole.Top, Whole.Right, Whole.Bottom}})
+    FillPixels(Picture, Outside, 0, 0);
   PremultiplyAlpha(Picture, DesktopCompositionEnabled());
   FPictureState = FFade.CurrentState;
   return true;

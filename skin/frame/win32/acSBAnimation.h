@@ -36,6 +36,8 @@ class TacSBAnimation : public TTimer {
   int CurrentState() const { return FFade.CurrentState; }
   // The overlay's constant alpha as last shown; 0 without an overlay.
   int Blend() const { return AForm ? FBlend : 0; }
+  // The overlay's picture (premultiplied); null before the first.
+  const TDibSection* Picture() const { return ABmp ? &*ABmp : nullptr; }
 
  private:
   const TsCommonData& SkinData;
