@@ -14,6 +14,7 @@ using TSetLayeredWindowAttributes = BOOL(WINAPI*)(HWND, COLORREF, BYTE, DWORD);
 using TSetLayout = DWORD(WINAPI*)(HDC, DWORD);
 using TGetLayout = DWORD(WINAPI*)(HDC);
 using TDwmIsCompositionEnabled = HRESULT(WINAPI*)(BOOL*);
+using TDwmSetWindowAttribute = HRESULT(WINAPI*)(HWND, DWORD, LPCVOID, DWORD);
 using TGetScrollBarInfo = BOOL(WINAPI*)(HWND, LONG, PSCROLLBARINFO);
 
 template <class TFunction>
@@ -73,6 +74,16 @@ bool AskComposition() {
 }  // namespace
 
 void BindSystemFunctions() { Bindings(); }
+
+void DisableWindowTransitions(HWND Window) {
+  if (!DesktopCompositionEnabled()) return;
+  // Bound on first use: only a composited desktop has transitions to switch off.
+  static const TModule Dwm(LoadLibraryW(L"dwmapi.dll"));
+  static const auto SetAttribute = Bind<TDwmSetWindowAttribute>(Dwm, "DwmSetWindowAttribute");
+  constexpr DWORD TransitionsForceDisabled = 3;
+  const BOOL Disabled = TRUE;
+  if (SetAttribute) SetAttribute(Window, TransitionsForceDisabled, &Disabled, sizeof(Disabled));
+}
 
 bool LayeredWindowsSupported() { return Bindings().UpdateLayeredWindow != nullptr; }
 

@@ -28,6 +28,11 @@ int SysCheckHeight();
 // reporting composition; asked once and kept.
 bool DesktopCompositionEnabled();
 
+// The desktop window manager's own show and hide transitions off for Window (its attribute
+// DWMWA_TRANSITIONS_FORCEDISABLED), so that none runs beside a form animation of ours;
+// nothing without desktop composition.
+void DisableWindowTransitions(HWND Window);
+
 // SetProcessDPIAware of user32, or null when the system lacks it (before Windows Vista):
 // asks the system not to scale the program's windows.
 using TSetProcessDPIAware = BOOL(WINAPI*)();

@@ -1136,6 +1136,7 @@ bool TsSkinProvider::MinimizeAnimated() const {
 
 void TsSkinProvider::ShowAnimatedForm(TMessage& Message, const TMessageHookChain::TNext& Next) {
   const HWND Window = Handle();
+  DisableWindowTransitions(Window);
   StopFormAnimations();
   if (!ShowAnimated() || IsIconic(Window)) return Next(Message);
   // The window system shows the window, but fully transparent: the animation shows it.
