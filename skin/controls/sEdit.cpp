@@ -202,7 +202,8 @@ void TsEdit::AlignNativeText() {
   POINT Client{0, 0};
   if (!GetWindowRect(Window, &Outer) || !ClientToScreen(Window, &Client)) return;
   // The system's own margin depends on the font and the system; the picture's does not.
-  const int Margin = std::max(0, EditTextRect(Width(), Height(), Border()).Left - static_cast<int>(Client.x - Outer.left));
+  const int ClientLeft = static_cast<int>(Client.x - Outer.left);
+  const int Margin = std::max(0, EditTextRect(Width(), Height(), Border()).Left - ClientLeft);
   SendMessageW(Window, EM_SETMARGINS, EC_LEFTMARGIN, MAKELPARAM(Margin, 0));
 }
 

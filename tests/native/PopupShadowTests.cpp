@@ -10,7 +10,8 @@ namespace {
 TBitmap32 MarkedTemplate() {
   TBitmap32 Template(33, 33);
   for (int Y = 0; Y < 33; ++Y)
-    for (int X = 0; X < 33; ++X) Template.Row(Y)[X] = 0xFF000000u | static_cast<TPixel32>(X) << 8 | static_cast<TPixel32>(Y);
+    for (int X = 0; X < 33; ++X)
+      Template.Row(Y)[X] = 0xFF000000u | static_cast<TPixel32>(X) << 8 | static_cast<TPixel32>(Y);
   return Template;
 }
 
@@ -25,9 +26,9 @@ TEST(PopupShadow, TheTemplateLiesInNinePiecesAroundThePopup) {
     int X, Y;
     TPixel32 Expected;
   } Cases[] = {
-      {0, 0, From(0, 0)},     {15, 15, From(15, 15)}, {57, 0, From(32, 0)},   {42, 5, From(17, 5)},
-      {0, 47, From(0, 32)},   {57, 47, From(32, 32)}, {16, 0, From(16, 0)},   {41, 3, From(16, 3)},
-      {0, 16, From(0, 16)},   {57, 31, From(32, 16)}, {29, 24, 0}, {20, 40, From(16, 25)},
+      {0, 0, From(0, 0)},   {15, 15, From(15, 15)}, {57, 0, From(32, 0)}, {42, 5, From(17, 5)},
+      {0, 47, From(0, 32)}, {57, 47, From(32, 32)}, {16, 0, From(16, 0)}, {41, 3, From(16, 3)},
+      {0, 16, From(0, 16)}, {57, 31, From(32, 16)}, {29, 24, 0},          {20, 40, From(16, 25)},
   };
   for (const auto& C : Cases) EXPECT_EQ(Picture.Row(C.Y)[C.X], C.Expected) << C.X << ", " << C.Y;
 }

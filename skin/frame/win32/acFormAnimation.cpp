@@ -149,7 +149,8 @@ void RunSkinChangeFade(HWND Form, const TDibSection& Picture, int Time, int Alph
   if (Cover && Cover->ShowAt(Picture, {R.left, R.top}, static_cast<BYTE>(Steps < 1 ? Alpha : 0), Form))
     RunCoverSteps(*Cover, Picture, {R.left, R.top}, Steps, Alpha,
                   [&](int I) {
-                    const TSkinChangeStep Step = SkinChangeStep(Picture.Width(), Picture.Height(), Alpha, Zoom, Steps, I);
+                    const TSkinChangeStep Step =
+                        SkinChangeStep(Picture.Width(), Picture.Height(), Alpha, Zoom, Steps, I);
                     return TShowStep{Step.NewAlpha, Step.Rect};
                   },
                   Observer);

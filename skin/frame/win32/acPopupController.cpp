@@ -2,9 +2,9 @@
 
 #include <optional>
 
-#include "framework/WinControl.h"
 #include "framework/DibSection.h"
 #include "framework/SystemBindings.h"
+#include "framework/WinControl.h"
 #include "gfx/Premultiply.h"
 #include "skin/frame/ShadowPicture.h"
 

@@ -1232,7 +1232,8 @@ void TsSkinProvider::StartBlendOnMoving() {
 
 void TsSkinProvider::ApplyMovingAlpha(BYTE Alpha) {
   if (HasBorderWindow()) {
-    if (const TDibSection* Picture = FBorderForm->Picture()) UpdateLayeredPicture(FBorderForm->Handle(), *Picture, Alpha);
+    if (const TDibSection* Picture = FBorderForm->Picture())
+      UpdateLayeredPicture(FBorderForm->Handle(), *Picture, Alpha);
   } else {
     SetWindowAlpha(Handle(), true, Alpha);
   }

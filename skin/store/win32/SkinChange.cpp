@@ -11,7 +11,8 @@ std::vector<TSkinChangeParticipant*>& ParticipantList() {
 
 }  // namespace
 
-TSkinChangeRegistration::TSkinChangeRegistration(TSkinChangeParticipant* Participant) : FParticipant(Participant) {
+TSkinChangeRegistration::TSkinChangeRegistration(TSkinChangeParticipant* Participant)
+    : FParticipant(Participant) {
   ParticipantList().push_back(Participant);
 }
 
