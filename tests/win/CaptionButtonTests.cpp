@@ -54,12 +54,6 @@ std::vector<HWND> Overlays() {
   return Shown;
 }
 
-RECT RectOf(HWND Window) {
-  RECT R{};
-  GetWindowRect(Window, &R);
-  return R;
-}
-
 // Window lies above Other in z-order.
 bool Above(HWND Window, HWND Other) {
   for (HWND Next = GetWindow(Window, GW_HWNDNEXT); Next; Next = GetWindow(Next, GW_HWNDNEXT))

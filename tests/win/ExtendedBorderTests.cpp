@@ -41,12 +41,6 @@ std::vector<HWND> OwnedBy(HWND Owner) {
   return Found;
 }
 
-RECT RectOf(HWND Window) {
-  RECT R{};
-  GetWindowRect(Window, &R);
-  return R;
-}
-
 LPARAM ScreenPoint(int X, int Y) { return MAKELPARAM(static_cast<SHORT>(X), static_cast<SHORT>(Y)); }
 
 // The cursor in the screen's far corner, where no form lies: no hover glow comes up.

@@ -29,12 +29,6 @@ using namespace std::chrono_literals;
 
 bool Layered(HWND Window) { return (GetWindowLongPtrW(Window, GWL_EXSTYLE) & WS_EX_LAYERED) != 0; }
 
-RECT RectOf(HWND Window) {
-  RECT R{};
-  GetWindowRect(Window, &R);
-  return R;
-}
-
 class FormAnimation : public testing::Test {
  protected:
   TApplication App;

@@ -13,12 +13,6 @@
 
 namespace {
 
-RECT RectOf(HWND Window) {
-  RECT R{};
-  GetWindowRect(Window, &R);
-  return R;
-}
-
 class PopupShadow : public testing::Test {
  protected:
   TApplication App;

@@ -57,6 +57,12 @@ std::vector<HWND> OurFloatingWindows() {
   return Found;
 }
 
+RECT RectOf(HWND Window) {
+  RECT R{};
+  GetWindowRect(Window, &R);
+  return R;
+}
+
 int WindowsOfThisThread() {
   int Count = 0;
   EnumThreadWindows(

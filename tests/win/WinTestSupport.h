@@ -27,6 +27,8 @@ void LeftButton(bool Down);
 // The engine's floating windows (class "TacGlowForm": glows, caption-button looks, covers,
 // border windows) of this thread, shown or not.
 std::vector<HWND> OurFloatingWindows();
+// Window's rectangle on the screen.
+RECT RectOf(HWND Window);
 // Every window of this thread, top-level and child.
 int WindowsOfThisThread();
 // The skinned frame attached to the form of Window; null when it has none.
