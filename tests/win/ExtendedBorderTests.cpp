@@ -374,7 +374,19 @@ TEST_F(ExtendedBorder, DraggingTheMaximisedFormsTitleRestoresItUnderTheCursorAft
 // A skin change freezes both forms with their border windows and ends with every form drawn
 // again: visible to the system, its border window in place around it.
 TEST_F(ExtendedBorder, ASkinChangeLeavesNoFormFrozenAndTheBorderWindowsAroundTheForms) {
+  // The new frame fades in over the whole border window's place: 8 steps and one more, the
+  // alpha rising by 255 / 8 (rounded, halves to even).
+  std::vector<TAnimationFrame> Frames;
+  Provider()->OnAnimationFrame = [&](const TAnimationFrame& Frame) { Frames.push_back(Frame); };
+  const RECT Before = RectOf(Border());
   Manager().SetSkinName(std::wstring(Manager().SkinName()));
+  Provider()->OnAnimationFrame = nullptr;
+  std::vector<int> Alphas;
+  for (const TAnimationFrame& Frame : Frames) {
+    Alphas.push_back(Frame.Alpha);
+    EXPECT_EQ(Frame.OnScreen, (TRect{Before.left, Before.top, Before.right, Before.bottom}));
+  }
+  EXPECT_EQ(Alphas, (std::vector<int>{32, 64, 96, 128, 159, 191, 223, 255, 255}));
   EXPECT_TRUE(IsWindowVisible(Window));
   EXPECT_TRUE(IsWindowVisible(Main->Handle()));
   ASSERT_NE(Border(), nullptr);

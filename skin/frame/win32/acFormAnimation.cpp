@@ -140,20 +140,23 @@ void RunShowAnimation(HWND Form, const TDibSection& Picture, int Time, int Alpha
   RedrawWhole(Form);
 }
 
-void RunSkinChangeFade(HWND Form, const TDibSection& Picture, int Time, int Alpha, bool Zoom,
+void RunSkinChangeFade(HWND Form, const TDibSection& Picture, POINT Origin, int Time, int Alpha, bool Zoom,
+                       const TOldLook& Old, const std::function<void()>& UnderCover,
                        const TAnimationObserver& Observer) {
-  RECT R{};
-  GetWindowRect(Form, &R);
   const int Steps = SkinChangeSteps(Time);
   std::unique_ptr<TacGlowForm> Cover = TacGlowForm::Create((ExStyleOf(Form) & WS_EX_TOPMOST) != 0);
-  if (Cover && Cover->ShowAt(Picture, {R.left, R.top}, static_cast<BYTE>(Steps < 1 ? Alpha : 0), Form))
-    RunCoverSteps(*Cover, Picture, {R.left, R.top}, Steps, Alpha,
+  const HWND Anchor = Old.Window ? Old.Window : Form;
+  if (Cover && Cover->ShowAt(Picture, Origin, static_cast<BYTE>(Steps < 1 ? Alpha : 0), Anchor))
+    RunCoverSteps(*Cover, Picture, Origin, Steps, Alpha,
                   [&](int I) {
                     const TSkinChangeStep Step =
                         SkinChangeStep(Picture.Width(), Picture.Height(), Alpha, Zoom, Steps, I);
+                    if (Old.Window && Old.Picture)
+                      UpdateLayeredPicture(Old.Window, *Old.Picture, static_cast<BYTE>(Step.OldAlpha));
                     return TShowStep{Step.NewAlpha, Step.Rect};
                   },
                   Observer);
   // The form draws its new look under the cover, which then goes.
   RedrawWhole(Form);
+  if (UnderCover) UnderCover();
 }

@@ -49,10 +49,20 @@ void StretchPictureInto(const TDibSection& Src, const TDibSection& Dst, const TR
 void RunShowAnimation(HWND Form, const TDibSection& Picture, int Time, int Alpha, TacAnimType Mode,
                       const TAnimationObserver& Observer);
 
+// The window with the old look during a skin-change fade, when it is not the form itself
+// (a border window, which keeps its old picture until the fade ends).
+struct TOldLook {
+  HWND Window = nullptr;
+  const TDibSection* Picture = nullptr;
+};
+
 // The fade of a skin change for Form, frozen with its old look on the screen: a layered
-// cover over the form shows Picture (the new look, from CaptureFormPicture) in
+// cover at Origin (screen) shows Picture (the new look, premultiplied) in
 // SkinChangeSteps(Time) steps 12 ms apart with the alpha rising to Alpha (zoomed in like
-// atAero when Zoom); then the form draws itself under the cover, and the cover goes. The
-// thread handles no messages meanwhile. Observer, when set, sees every step.
-void RunSkinChangeFade(HWND Form, const TDibSection& Picture, int Time, int Alpha, bool Zoom,
+// atAero when Zoom); Old, when given, stays opaque until the new look is within 85 of its
+// final alpha and then vanishes. Then the form draws itself under the cover, UnderCover
+// (may be empty) runs, and the cover goes. The thread handles no messages meanwhile.
+// Observer, when set, sees every step.
+void RunSkinChangeFade(HWND Form, const TDibSection& Picture, POINT Origin, int Time, int Alpha, bool Zoom,
+                       const TOldLook& Old, const std::function<void()>& UnderCover,
                        const TAnimationObserver& Observer);

@@ -101,6 +101,17 @@ HICON FormIcon(HWND Window) {
   return LoadIconW(nullptr, IDI_APPLICATION);
 }
 
+// Src's pixels that are not fully transparent over Dst, Src's origin at At of Dst.
+void CopyOpaquePixels(TBitmapView Dst, TConstBitmapView Src, TPoint At) {
+  const TRect R = IntersectRect(BitmapRect(Dst), {At.X, At.Y, At.X + Src.Width, At.Y + Src.Height});
+  for (int Y = R.Top; Y < R.Bottom; ++Y) {
+    const TPixel32* From = Src.Row(Y - At.Y) + (R.Left - At.X);
+    TPixel32* To = Dst.Row(Y) + R.Left;
+    for (int X = 0; X < R.Width(); ++X)
+      if (From[X] >> 24) To[X] = From[X];
+  }
+}
+
 TUniqueRegion RegionOf(const std::vector<TRect>& Rects) {
   TUniqueRegion Region(CreateRectRgn(0, 0, 0, 0));
   for (const TRect& R : Rects) {
@@ -1198,22 +1209,43 @@ void TsSkinProvider::EndSkinChange(const TsSkinManager& Manager, bool Animate) {
   SendMessageW(Window, WM_SETREDRAW, TRUE, 0);
   RgnChanged = true;
   if (Skinned()) UpdateRegion();
-  if (Animate && !HasBorderWindow() && FormAnimationAllowed()) {
+  if (Animate && FormAnimationAllowed()) {
     FadeInNewSkin();
   } else {
     RedrawWindow(Window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    UpdateBorderForm();
   }
-  UpdateBorderForm();
 }
 
 void TsSkinProvider::FadeInNewSkin() {
   const HWND Window = Handle();
   const auto& Change = FCommonData.SkinManager()->AnimEffects.SkinChanging;
   FormAnimationRunning = true;
-  if (const std::optional<TDibSection> Picture = CaptureFormPicture(Window))
-    RunSkinChangeFade(Window, *Picture, Change.Time, 255, Change.Mode == TacAnimType::atAero, OnAnimationFrame);
-  else
+  std::optional<TDibSection> Picture = CaptureFormPicture(Window);
+  const RECT R = WindowRectOf(Window);
+  POINT Origin{R.left, R.top};
+  TOldLook Old;
+  if (Picture && HasBorderWindow()) {
+    // The new frame and shadow around the form's new client area, where the border window
+    // stands; the border window keeps the old look meanwhile.
+    const TBorderGeometry Geometry = ExBorderGeometry();
+    if (std::optional<TDibSection> Whole = TDibSection::Make(Geometry.PictureWidth, Geometry.PictureHeight)) {
+      PaintBorderPicture(*Whole, Geometry);
+      CopyOpaquePixels(Whole->Pixels(), Picture->Pixels(), {Geometry.OffsetX, Geometry.OffsetY});
+      const TPoint At = BorderWindowPos(Geometry, {R.left, R.top});
+      Origin = {At.X, At.Y};
+      Picture.reset();
+      Picture.emplace(std::move(*Whole));
+      Old = {FBorderForm->Handle(), FBorderForm->Picture()};
+    }
+  }
+  if (Picture) {
+    RunSkinChangeFade(Window, *Picture, Origin, Change.Time, 255, Change.Mode == TacAnimType::atAero, Old,
+                      [this] { UpdateBorderForm(); }, OnAnimationFrame);
+  } else {
     RedrawWindow(Window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    UpdateBorderForm();
+  }
   FormAnimationRunning = false;
 }
 
