@@ -29,3 +29,7 @@ TPoint DragRestoreTopLeft(TPoint Cursor, int RestoredWidth, int AreaTop) {
                                                                       : std::int64_t{Cursor.Y} - TitleGrip;
   return {ClampInt(Left), ClampInt(Top)};
 }
+
+int MinTopCoord(int AreaTop, int WindowTop) {
+  return ClampInt(std::max<std::int64_t>(0, std::int64_t{AreaTop} - WindowTop));
+}

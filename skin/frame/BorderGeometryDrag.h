@@ -15,3 +15,8 @@ bool DragRestoreStarts(TPoint Pressed, TPoint Cursor);
 // its top 8 pixels above it; when the cursor is within the top 24 pixels of the work area
 // (whose top is AreaTop, 0 for the primary screen) the top is 8 pixels above the area.
 TPoint DragRestoreTopLeft(TPoint Cursor, int RestoredWidth, int AreaTop);
+
+// While the form is moved, the rows of its border window above the monitor's work area
+// (whose top is AreaTop) are cut away, so the shadow never lies over a task bar at the top:
+// the first row kept, in the border window, for a window whose top is WindowTop.
+int MinTopCoord(int AreaTop, int WindowTop);

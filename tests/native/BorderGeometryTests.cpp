@@ -234,4 +234,18 @@ TEST(DragRestore, UnderTheCursorEightPixelsAboveIt) {
     EXPECT_EQ(DragRestoreTopLeft(C.Cursor, C.Width, C.AreaTop), C.TopLeft) << C.Cursor.X << "," << C.Cursor.Y;
 }
 
+// The rows above the work area: none while the window lies below its top.
+TEST(MinTopCoord, RowsAboveTheWorkAreaAreCut) {
+  const struct {
+    int AreaTop, WindowTop, Cut;
+  } Cases[] = {
+      {0, -16, 16},   // 16 rows above the screen
+      {40, 30, 10},   // a task bar of 40 at the top: 10 rows over it
+      {0, 0, 0},      {0, 25, 0},
+      {40, 2147483647, 0},
+      {2147483647, -2147483647 - 1, 2147483647},  // clamped, not overflowed
+  };
+  for (const auto& C : Cases) EXPECT_EQ(MinTopCoord(C.AreaTop, C.WindowTop), C.Cut) << C.AreaTop << ", " << C.WindowTop;
+}
+
 }  // namespace

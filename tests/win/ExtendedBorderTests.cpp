@@ -371,6 +371,23 @@ TEST_F(ExtendedBorder, DraggingTheMaximisedFormsTitleRestoresItUnderTheCursorAft
   EXPECT_EQ(R.top, Press.y - Work.top < 24 ? Work.top - 8 : Press.y - 8);
 }
 
+// While the system moves the form, the border window's rows above the work area (Wine's
+// starts at the screen's top) are cut away; afterwards the whole shadow is back.
+TEST_F(ExtendedBorder, WhileTheFormIsMovedTheBorderWindowStopsAtTheWorkAreasTop) {
+  RECT Work{};
+  SystemParametersInfoW(SPI_GETWORKAREA, 0, &Work, 0);
+  SendMessageW(Window, WM_ENTERSIZEMOVE, 0, 0);
+  SetWindowPos(Window, nullptr, 200, Work.top + 5, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  const RECT B = RectOf(Border());
+  ASSERT_LT(B.top, Work.top) << "the border window must reach above the work area";
+  RECT Box{};
+  ASSERT_NE(GetWindowRgnBox(Border(), &Box), ERROR);
+  EXPECT_EQ(Box.top, Work.top - B.top);
+  SendMessageW(Window, WM_EXITSIZEMOVE, 0, 0);
+  ASSERT_NE(GetWindowRgnBox(Border(), &Box), ERROR);
+  EXPECT_EQ(Box.top, 0);
+}
+
 // A skin change freezes both forms with their border windows and ends with every form drawn
 // again: visible to the system, its border window in place around it.
 TEST_F(ExtendedBorder, ASkinChangeLeavesNoFormFrozenAndTheBorderWindowsAroundTheForms) {

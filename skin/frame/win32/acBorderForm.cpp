@@ -2,6 +2,8 @@
 
 #include <windowsx.h>
 
+#include <algorithm>
+
 #include "framework/Handles.h"
 #include "skin/frame/BorderGeometryDrag.h"
 #include "skin/frame/win32/sSkinProvider.h"
@@ -149,6 +151,12 @@ void TacBorderForm::RestoreUnderCursor(POINT Cursor) {
   SendMessageW(Owner, WM_SYSCOMMAND, SC_MOVE | HTCAPTION, MAKELPARAM(Cursor.x, Cursor.y));
 }
 
+void TacBorderForm::SetMoving(bool Value) {
+  if (Value == FMoving) return;
+  FMoving = Value;
+  if (Handle()) MakeRgn();
+}
+
 void TacBorderForm::MakeRgn() {
   const HWND Owner = OwnerHandle();
   RECT Client{};
@@ -157,6 +165,12 @@ void TacBorderForm::MakeRgn() {
   TRect Outer{0, 0, G.PictureWidth, G.PictureHeight};
   // Maximised, the shadow lies off the work area: only the frame is kept.
   if (IsZoomed(Owner)) Outer = {G.FrameRect.Left, G.FrameRect.Top + 4, G.FrameRect.Right, G.FrameRect.Bottom};
+  RECT Window{};
+  MONITORINFO Monitor{};
+  Monitor.cbSize = sizeof(Monitor);
+  if (FMoving && GetWindowRect(Handle(), &Window) &&
+      GetMonitorInfoW(MonitorFromWindow(Owner, MONITOR_DEFAULTTONEAREST), &Monitor))
+    Outer.Top = std::max(Outer.Top, MinTopCoord(Monitor.rcWork.top, Window.top));
   TUniqueRegion Region(CreateRectRgn(Outer.Left, Outer.Top, Outer.Right, Outer.Bottom));
   const TUniqueRegion Hole(CreateRectRgn(G.ClientOrigin.X, G.ClientOrigin.Y, G.ClientOrigin.X + Client.right,
                                          G.ClientOrigin.Y + Client.bottom));

@@ -45,6 +45,9 @@ class TacBorderForm {
   void DragMaximized(POINT Pressed);
   // A drag of the maximised form's caption is waiting for the cursor to move.
   bool MaxMoving() const { return FMaxMoving; }
+  // The system moves or sizes the form: the window's rows above the work area are cut
+  // away meanwhile (MinTopCoord), and given back when it ends.
+  void SetMoving(bool Value);
 
  private:
   TsSkinProvider& sp;
@@ -54,6 +57,7 @@ class TacBorderForm {
   TBorderGeometry FGeometry;
   bool ExBorderShowing = false;
   bool FMaxMoving = false;
+  bool FMoving = false;
 
   // Restores the form so that its title lies under Cursor, then starts the system's move.
   void RestoreUnderCursor(POINT Cursor);

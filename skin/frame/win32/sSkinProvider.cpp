@@ -694,6 +694,10 @@ bool TsSkinProvider::SkinnedMessage(TMessage& Message, const TMessageHookChain::
       ClearGlows();
       if (FBorderForm) FBorderForm->UpdateExBordersPos(false, BorderAlpha());
       return false;
+    case WM_ENTERSIZEMOVE:
+    case WM_EXITSIZEMOVE:
+      if (FBorderForm) FBorderForm->SetMoving(Message.Msg == WM_ENTERSIZEMOVE);
+      return false;
     case WM_GETMINMAXINFO:
       WMGetMinMaxInfo(Message, Next);
       return true;
