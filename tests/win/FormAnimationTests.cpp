@@ -9,13 +9,16 @@
 
 #include <chrono>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/Unit1.h"
 #include "framework/Application.h"
+#include "framework/DibSection.h"
 #include "framework/Form.h"
 #include "framework/Timer.h"
+#include "skin/controls/sButton.h"
 #include "skin/frame/win32/acHideTimer.h"
 #include "skin/frame/win32/acProvider.h"
 #include "skin/frame/win32/sSkinProvider.h"
@@ -167,6 +170,37 @@ TEST_F(FormAnimation, WithTheDefaultsShowingAndHidingHappenAtOnceAndLeaveNothing
   EXPECT_TRUE(Frames.empty());
   EXPECT_TRUE(OurFloatingWindows().empty());
   EXPECT_TRUE(HideTimer() == nullptr || !HideTimer()->Enabled());
+}
+
+// A skinned button of a form that fades into a new skin: the form draws itself under the
+// cover with the animation over, so the button's paints are not left out (a paint during an
+// animation leaves the screen alone); the button then shows its face on the screen as it
+// paints it into a capture.
+TEST_F(FormAnimation, AfterASkinChangeTheFormsButtonsArePaintedOnTheScreen) {
+  auto* Button = new TsButton(Other);
+  Button->BeginLoading();
+  Button->SetParent(Other);
+  Button->SetBounds(20, 20, 130, 35);
+  Button->SetCaption(L"Button");
+  Button->Loaded();
+  PumpUntil([] { return false; }, 100ms);
+  std::vector<bool> PaintedDuringAnimation;
+  const TMessageHook Spy = Button->AddMessageHook([&](TMessage& Message, const TMessageHookChain::TNext& Next) {
+    if (Message.Msg == WM_PAINT && Message.WParam == 0) PaintedDuringAnimation.push_back(FormAnimationRunning);
+    Next(Message);
+  });
+  Manager().SetSkinName(std::wstring(Manager().SkinName()));
+  PumpUntil([] { return false; }, 100ms);
+  ASSERT_FALSE(PaintedDuringAnimation.empty());
+  for (std::size_t I = 0; I < PaintedDuringAnimation.size(); ++I) EXPECT_FALSE(PaintedDuringAnimation[I]) << I;
+  const std::optional<TDibSection> Capture = TDibSection::Make(130, 35);
+  ASSERT_TRUE(Capture);
+  SendMessageW(Button->Handle(), WM_PRINTCLIENT, reinterpret_cast<WPARAM>(Capture->DC()), PRF_CLIENT);
+  for (const POINT Inside : {POINT{3, 17}, POINT{65, 4}, POINT{120, 30}}) {
+    POINT OnScreen = Inside;
+    ClientToScreen(Button->Handle(), &OnScreen);
+    EXPECT_EQ(ScreenPixel(OnScreen), GetPixel(Capture->DC(), Inside.x, Inside.y)) << Inside.x << ", " << Inside.y;
+  }
 }
 
 // 240 ms: 20 steps, and the step after the twentieth. The alpha is 255 x (i + 1) / 20

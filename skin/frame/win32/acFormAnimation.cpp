@@ -129,6 +129,7 @@ void RunShowAnimation(HWND Form, const TDibSection& Picture, int Time, int Alpha
   RECT R{};
   GetWindowRect(Form, &R);
   const int Steps = FormAnimSteps(Time);
+  TFormAnimationScope Running;
   std::unique_ptr<TacGlowForm> Cover = TacGlowForm::Create((ExStyleOf(Form) & WS_EX_TOPMOST) != 0);
   if (Cover && Cover->ShowAt(Picture, {R.left, R.top}, static_cast<BYTE>(ShowStartAlpha(Alpha, Steps)), Form)) {
     RunCoverSteps(*Cover, Picture, {R.left, R.top}, Steps, Alpha,
@@ -136,6 +137,7 @@ void RunShowAnimation(HWND Form, const TDibSection& Picture, int Time, int Alpha
                   Observer);
     SetWindowPos(Form, Cover->Handle(), 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
   }
+  Running.Release();
   RemoveLayeredStyle(Form);
   RedrawWhole(Form);
 }
@@ -144,6 +146,7 @@ void RunSkinChangeFade(HWND Form, const TDibSection& Picture, POINT Origin, int 
                        const TOldLook& Old, const std::function<void()>& UnderCover,
                        const TAnimationObserver& Observer) {
   const int Steps = SkinChangeSteps(Time);
+  TFormAnimationScope Running;
   std::unique_ptr<TacGlowForm> Cover = TacGlowForm::Create((ExStyleOf(Form) & WS_EX_TOPMOST) != 0);
   const HWND Anchor = Old.Window ? Old.Window : Form;
   if (Cover && Cover->ShowAt(Picture, Origin, static_cast<BYTE>(Steps < 1 ? Alpha : 0), Anchor))
@@ -157,6 +160,7 @@ void RunSkinChangeFade(HWND Form, const TDibSection& Picture, POINT Origin, int 
                   },
                   Observer);
   // The form draws its new look under the cover, which then goes.
+  Running.Release();
   RedrawWhole(Form);
   if (UnderCover) UnderCover();
 }

@@ -17,6 +17,17 @@
 // alone then, so that nothing paints over the animation.
 inline bool FormAnimationRunning = false;
 
+// FormAnimationRunning set for the scope's life, or until Release: the form's own redraw
+// after an animation comes after the release, so that its controls paint.
+class TFormAnimationScope {
+ public:
+  TFormAnimationScope() { FormAnimationRunning = true; }
+  ~TFormAnimationScope() { Release(); }
+  TFormAnimationScope(const TFormAnimationScope&) = delete;
+  TFormAnimationScope& operator=(const TFormAnimationScope&) = delete;
+  void Release() { FormAnimationRunning = false; }
+};
+
 // What an animation step handed the window system: the cover's constant alpha and where the
 // form's picture then lies on the screen. (GetLayeredWindowAttributes cannot tell this for a
 // window drawn with UpdateLayeredWindow, not even on Windows.)

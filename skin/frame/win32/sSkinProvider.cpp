@@ -1163,14 +1163,12 @@ void TsSkinProvider::ShowAnimatedForm(TMessage& Message, const TMessageHookChain
 void TsSkinProvider::AnimShowForm() {
   const HWND Window = Handle();
   const auto& Show = FCommonData.SkinManager()->AnimEffects.FormShow;
-  FormAnimationRunning = true;
   if (std::optional<TDibSection> Picture = CaptureFormPicture(Window)) {
     RunShowAnimation(Window, *Picture, Show.Time, 255, Show.Mode, OnAnimationFrame);
   } else {
     RemoveLayeredStyle(Window);
     RedrawWindow(Window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
   }
-  FormAnimationRunning = false;
 }
 
 void TsSkinProvider::HideAnimatedForm(TMessage& Message, const TMessageHookChain::TNext& Next) {
@@ -1185,11 +1183,10 @@ void TsSkinProvider::HideAnimatedForm(TMessage& Message, const TMessageHookChain
     const RECT R = WindowRectOf(Window);
     Cover->ShowAt(*Picture, {R.left, R.top}, 255, Window);
   }
-  FormAnimationRunning = true;
+  const TFormAnimationScope Running;
   Next(Message);
   const auto& Hide = FCommonData.SkinManager()->AnimEffects.FormHide;
   RunHideAnimation(std::move(Cover), std::move(Picture), Hide.Time, Window, Hide.Mode, 255);
-  FormAnimationRunning = false;
 }
 
 void TsSkinProvider::StopFormAnimations() {
@@ -1224,7 +1221,6 @@ void TsSkinProvider::EndSkinChange(const TsSkinManager& Manager, bool Animate) {
 void TsSkinProvider::FadeInNewSkin() {
   const HWND Window = Handle();
   const auto& Change = FCommonData.SkinManager()->AnimEffects.SkinChanging;
-  FormAnimationRunning = true;
   std::optional<TDibSection> Picture = CaptureFormPicture(Window);
   const RECT R = WindowRectOf(Window);
   POINT Origin{R.left, R.top};
@@ -1250,7 +1246,6 @@ void TsSkinProvider::FadeInNewSkin() {
     RedrawWindow(Window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
     UpdateBorderForm();
   }
-  FormAnimationRunning = false;
 }
 
 bool TsSkinProvider::BlendOnMovingAllowed() const {
