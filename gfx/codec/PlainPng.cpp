@@ -121,9 +121,6 @@ std::optional<TPlainChunks> ReadChunks(TByteSpan Bytes, std::int64_t MaxPixels) 
 // The zlib stream split over Parts into exactly Out: it must end with the last byte of the
 // last part and fill Out to its last byte, and its Adler-32 must match.
 bool InflateExactly(const std::vector<TByteSpan>& Parts, std::span<std::uint8_t> Out) {
-  std::uint64_t Packed = 0;
-  for (const TByteSpan Part : Parts) Packed += Part.size();
-  if (Out.size() > MaxInflateRatio * Packed + 64) return false;
   // The checksum is compared below, by the faster Adler32; it must lie in the last part.
   if (Parts.back().size() < 4) return false;
   z_stream Z{};
@@ -142,7 +139,7 @@ bool InflateExactly(const std::vector<TByteSpan>& Parts, std::span<std::uint8_t>
     Result = inflate(&Z, Z_NO_FLUSH);
     if (Result == Z_BUF_ERROR && Z.avail_in == 0) Result = Z_OK;  // an empty part
     // Every part but the last is taken whole without ending the stream.
-    if (Z.avail_in != 0) Result = Z_DATA_ERROR;
+    if (Z.avail_in != 0 || Result == Z_STREAM_END) Result = Z_DATA_ERROR;
   }
   const bool Exact = Result == Z_STREAM_END && Z.avail_out == 0 && Z.avail_in == 0;
   inflateEnd(&Z);
@@ -258,6 +255,9 @@ std::optional<TBitmap32> DecodePlainPng(std::span<const std::uint8_t> Bytes, std
   const std::size_t Stride = RowBytes + 1;  // each row starts with its filter byte
   // InflateExactly fills every byte or fails: the buffer needs no clearing first.
   const std::size_t FilteredSize = Stride * static_cast<std::size_t>(Header.Height);
+  std::uint64_t Packed = 0;
+  for (const TByteSpan Part : Chunks->ImageData) Packed += Part.size();
+  if (FilteredSize > MaxInflateRatio * Packed + 64) return std::nullopt;
   const auto Filtered = std::make_unique_for_overwrite<std::uint8_t[]>(FilteredSize);
   if (!InflateExactly(Chunks->ImageData, {Filtered.get(), FilteredSize})) return std::nullopt;
   const std::vector<std::uint8_t> Zeros(RowBytes);

@@ -180,4 +180,21 @@ TEST(PlainPng, BrokenImageDataIsNoImageAtAll) {
   EXPECT_FALSE(DecodeSkinImage(MakePng(UnknownFilter), TSkinImageKind::Png).has_value());
 }
 
+TEST(PlainPng, ImageDataThatEndsBeforeTheLastChunkIsNotTaken) {
+  // The whole zlib stream in the first IDAT chunk, then a second one holding only a copy of
+  // the stream's Adler-32: the second chunk's bytes are not part of the stream, so the file
+  // is not one this reader takes, even though the copied checksum matches the pixels.
+  const TPngParts Parts = EveryFilter();
+  const TBytes Stream = Deflate(Parts.Rows);
+  TBytes File{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+  PutChunk(File, "IHDR", {0, 0, 0, 3, 0, 0, 0, 5, 8, 6, 0, 0, 0});
+  PutChunk(File, "IDAT", Stream);
+  PutChunk(File, "IDAT", TBytes(Stream.end() - 4, Stream.end()));
+  PutChunk(File, "IEND", {});
+  EXPECT_FALSE(DecodePlainPng(File, AnySize).has_value());
+  // libpng decides instead: no picture, or the pixels the rows hold.
+  if (const std::optional<TDecodedImage> Decoded = DecodeSkinImage(File, TSkinImageKind::Png))
+    ExpectPixels(Decoded->Pixels, EveryFilterPixels(), "stream ended early, through libpng");
+}
+
 }  // namespace
