@@ -371,6 +371,38 @@ TEST_F(ExtendedBorder, DraggingTheMaximisedFormsTitleRestoresItUnderTheCursorAft
   EXPECT_EQ(R.top, Press.y - Work.top < 24 ? Work.top - 8 : Press.y - 8);
 }
 
+// The drag of the maximised form's title waits in a message loop of its own; switching the
+// extended borders off meanwhile takes the border window and its object away. The drag ends
+// with the release and leaves the form maximised with its own frame.
+TEST_F(ExtendedBorder, SwitchingExtendedBordersOffDuringAMaximisedTitleDragEndsItCleanly) {
+  ShowWindow(Window, SW_MAXIMIZE);
+  PumpUntil([&] { return Border() != nullptr && IsZoomed(Window); }, 2s);
+  ASSERT_NE(Border(), nullptr);
+  const RECT B = RectOf(Border());
+  POINT Press{(B.left + B.right) / 2, B.top};
+  while (Press.y < B.bottom && Provider()->Ex_WMNCHitTest(Press) != HTCAPTION) ++Press.y;
+  Press.y += 6;
+  int Tick = 0;
+  bool Released = false;
+  TTimer Driver(nullptr);
+  Driver.SetInterval(40);
+  Driver.SetOnTimer([&](TObject*) {
+    if (++Tick == 2) Manager().SetExtendedBorders(false);
+    if (Tick == 4) {
+      LeftButton(false);
+      Released = true;
+    }
+  });
+  MouseTo(Press);
+  LeftButton(true);
+  ASSERT_TRUE(PumpUntil([&] { return Released; }, 5s));
+  PumpUntil([] { return false; }, 100ms);
+  Driver.SetEnabled(false);
+  EXPECT_TRUE(IsZoomed(Window));
+  EXPECT_EQ(Provider()->BorderForm(), nullptr);
+  EXPECT_EQ(GetCapture(), nullptr);
+}
+
 // While the system moves the form, the border window's rows above the work area (Wine's
 // starts at the screen's top) are cut away; afterwards the whole shadow is back.
 TEST_F(ExtendedBorder, WhileTheFormIsMovedTheBorderWindowStopsAtTheWorkAreasTop) {

@@ -101,11 +101,14 @@ void TacBorderForm::DragMaximized(POINT Pressed) {
   const HWND Owner = OwnerHandle();
   if (!Owner || FMaxMoving) return;
   FMaxMoving = true;
+  const std::weak_ptr<bool> Alive = FAlive;
   SetCapture(Owner);
   bool Restore = false;
   MSG Msg{};
   while (!Restore && GetCapture() == Owner) {
-    if (!GetMessageW(&Msg, nullptr, 0, 0)) {
+    const BOOL Got = GetMessageW(&Msg, nullptr, 0, 0);
+    if (Got == -1) break;
+    if (Got == 0) {
       // The quit is the application's, not ours: it stays in the queue.
       PostQuitMessage(static_cast<int>(Msg.wParam));
       break;
@@ -121,6 +124,8 @@ void TacBorderForm::DragMaximized(POINT Pressed) {
     DispatchMessageW(&Msg);
   }
   if (GetCapture() == Owner) ReleaseCapture();
+  // The messages served meanwhile may have closed the form or taken its border window away.
+  if (Alive.expired()) return;
   FMaxMoving = false;
   if (!Restore || !IsWindow(Owner) || !IsZoomed(Owner)) return;
   POINT Cursor{};
@@ -141,9 +146,11 @@ void TacBorderForm::RestoreUnderCursor(POINT Cursor) {
   const int Width = Normal.right - Normal.left;
   const int Height = Normal.bottom - Normal.top;
   const TPoint TopLeft = DragRestoreTopLeft({Cursor.x, Cursor.y}, Width, Monitor.rcWork.top);
-  // The normal placement is kept in work-area coordinates.
-  const int Left = TopLeft.X - Monitor.rcWork.left;
-  const int Top = TopLeft.Y - Monitor.rcWork.top;
+  // The normal placement is kept in workspace coordinates: off the screen's by the room the
+  // task bar takes at the monitor's top left (none for a tool window).
+  const bool Tool = (GetWindowLongPtrW(Owner, GWL_EXSTYLE) & WS_EX_TOOLWINDOW) != 0;
+  const int Left = TopLeft.X - (Tool ? 0 : Monitor.rcWork.left - Monitor.rcMonitor.left);
+  const int Top = TopLeft.Y - (Tool ? 0 : Monitor.rcWork.top - Monitor.rcMonitor.top);
   Placement.rcNormalPosition = {Left, Top, Left + Width, Top + Height};
   Placement.showCmd = SW_SHOWNORMAL;
   Placement.flags = 0;

@@ -58,6 +58,8 @@ class TacBorderForm {
   bool ExBorderShowing = false;
   bool FMaxMoving = false;
   bool FMoving = false;
+  // Gone with the object: a nested message loop tells by it whether the object outlived it.
+  std::shared_ptr<bool> FAlive = std::make_shared<bool>(true);
 
   // Restores the form so that its title lies under Cursor, then starts the system's move.
   void RestoreUnderCursor(POINT Cursor);

@@ -1038,9 +1038,11 @@ void TsSkinProvider::WMNCLButtonDown(TMessage& Message, const TMessageHookChain:
       }
       if (BlendOnMovingAllowed() && !IsZoomed(Handle())) {
         StartBlendOnMoving();
-        // The system's move loop runs inside until the drag ends.
+        // The system's move loop runs inside until the drag ends; the messages it serves
+        // may close the form.
+        const std::weak_ptr<bool> Alive = FAlive;
         Next(Message);
-        StopBlendOnMoving();
+        if (!Alive.expired()) StopBlendOnMoving();
         return;
       }
       Next(Message);

@@ -141,6 +141,9 @@ class TsSkinProvider : public TComponent, private TSkinChangeParticipant {
   std::unique_ptr<TacBorderForm> FBorderForm;
   friend class TacBorderForm;
   // Frozen with the old skin's look while a skin change runs (redraw off).
+  // Gone with the provider: code after a nested message loop tells by it whether the
+  // provider outlived the loop.
+  std::shared_ptr<bool> FAlive = std::make_shared<bool>(true);
   bool FFrozenForSkinChange = false;
   TSkinChangeRegistration FSkinChangeRegistration{this};
 
