@@ -22,6 +22,8 @@ bool FitsSkinImage(std::int64_t Width, std::int64_t Height) {
 std::optional<TDecodedImage> DecodePng(std::span<const std::uint8_t> Bytes) {
   if (std::optional<TBitmap32> Plain = DecodePlainPng(Bytes, MaxSkinImagePixels))
     return TDecodedImage{std::move(*Plain), true};
+  // libpng would allocate what a chunk's length claims before finding the file too short.
+  if (!PngChunksWithinFile(Bytes)) return std::nullopt;
   png_image Image{};
   Image.version = PNG_IMAGE_VERSION;
   if (!png_image_begin_read_from_memory(&Image, Bytes.data(), Bytes.size())) return std::nullopt;

@@ -272,3 +272,16 @@ std::optional<TBitmap32> DecodePlainPng(std::span<const std::uint8_t> Bytes, std
   }
   return Pixels;
 }
+
+bool PngChunksWithinFile(std::span<const std::uint8_t> Bytes) {
+  if (Bytes.size() < sizeof Signature || std::memcmp(Bytes.data(), Signature, sizeof Signature) != 0) return false;
+  std::size_t Pos = sizeof Signature;
+  while (Bytes.size() - Pos >= 12) {
+    const std::uint32_t Length = BigEndian32(Bytes.data() + Pos);
+    if (Length > Bytes.size() - Pos - 12) return false;
+    if (BigEndian32(Bytes.data() + Pos + 4) == ChunkType("IEND")) return true;
+    Pos += std::size_t{Length} + 12;
+  }
+  // Ended without IEND: only what is there is read, which fits.
+  return true;
+}

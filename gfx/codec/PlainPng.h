@@ -18,3 +18,8 @@
 // Straight-alpha pixels (255 for RGB files), or nothing when the file is not such a plain
 // PNG or has more than MaxPixels pixels.
 std::optional<TBitmap32> DecodePlainPng(std::span<const std::uint8_t> Bytes, std::int64_t MaxPixels);
+
+// Every chunk of the file, from the signature to IEND, lies within the file: no length
+// claims more bytes than remain (such a length would make a decoder allocate what the file
+// cannot hold). False for a file without the signature. CRCs are not looked at.
+bool PngChunksWithinFile(std::span<const std::uint8_t> Bytes);

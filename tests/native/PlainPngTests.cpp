@@ -197,4 +197,31 @@ TEST(PlainPng, ImageDataThatEndsBeforeTheLastChunkIsNotTaken) {
     ExpectPixels(Decoded->Pixels, EveryFilterPixels(), "stream ended early, through libpng");
 }
 
+// A valid 1 x 1 RGBA header, then a text chunk that claims 0x7FFFFFF0 bytes of a 45-byte
+// file: refused before a decoder sets out to allocate them.
+TEST(PngChunks, ALengthBeyondTheFilesEndIsRefused) {
+  TBytes File{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+  TBytes Header;
+  PutBigEndian(Header, 1);
+  PutBigEndian(Header, 1);
+  for (const std::uint8_t Byte : {8, 6, 0, 0, 0}) Header.push_back(Byte);
+  PutChunk(File, "IHDR", Header);
+  PutBigEndian(File, 0x7FFFFFF0u);
+  for (const char C : std::string("tEXtabcd")) File.push_back(static_cast<std::uint8_t>(C));
+  ASSERT_EQ(File.size(), 45u);
+  EXPECT_FALSE(PngChunksWithinFile(File));
+  EXPECT_FALSE(DecodeSkinImage(File, TSkinImageKind::Png).has_value());
+}
+
+TEST(PngChunks, WholeFilesAndFilesCutBetweenChunksPassOthersDoNot) {
+  const TBytes Whole = MakePng(EveryFilter());
+  EXPECT_TRUE(PngChunksWithinFile(Whole));
+  // Cut after the last complete chunk before IEND (12 bytes): nothing claims more than is there.
+  EXPECT_TRUE(PngChunksWithinFile(TBytes(Whole.begin(), Whole.end() - 12)));
+  // Without IEND and the last byte of the image data's CRC: that chunk claims one byte more
+  // than remains.
+  EXPECT_FALSE(PngChunksWithinFile(TBytes(Whole.begin(), Whole.end() - 13)));
+  EXPECT_FALSE(PngChunksWithinFile(TBytes{'P', 'N', 'G'}));
+}
+
 }  // namespace
