@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "framework/SystemBindings.h"
+#include "gfx/PixelCopy.h"
 #include "gfx/Premultiply.h"
 #include "skin/frame/win32/sCaptionButton.h"
 #include "skin/render/MaskPaint.h"
@@ -16,15 +17,6 @@ constexpr unsigned AnimationInterval = 12;
 
 // Minimise, maximise and close glow; help and user buttons do not.
 bool IsSystemButton(int HitCode) { return HitCode == HTMINBUTTON || HitCode == HTMAXBUTTON || HitCode == HTCLOSE; }
-
-// The part Rect of Source (clipped to it) onto Target from its top-left corner, pixels as
-// they are, alpha included.
-void CopyPixels(TBitmapView Target, TConstBitmapView Source, const TRect& Rect) {
-  const TRect From = IntersectRect(Rect, BitmapRect(Source));
-  const int W = std::min(From.Width(), Target.Width);
-  const int H = std::min(From.Height(), Target.Height);
-  for (int Y = 0; Y < H; ++Y) std::copy_n(Source.Row(From.Top + Y) + From.Left, W, Target.Row(Y));
-}
 
 }  // namespace
 
@@ -115,7 +107,7 @@ bool TacSBAnimation::MakeImg() {
   if (const int Glow = GlowMask(); Glow >= 0) {
     // The glow image shows the whole hot button with its glow.
     const TsMaskData& Image = Store.ma()[static_cast<std::size_t>(Glow)];
-    CopyPixels(Picture, Image.Bmp ? Image.Bmp->View() : Store.MasterBitmap().View(), Image.R);
+    CopyPixelRect(Picture, {0, 0}, Image.Bmp ? Image.Bmp->View() : Store.MasterBitmap().View(), Image.R);
   } else if (Store.IsValidImgIndex(Glyph)) {
     // The glyph on transparent black: its key pixels take the picture's own, see-through ones.
     const TsMaskData& Mask = Store.ma()[static_cast<std::size_t>(Glyph)];

@@ -17,6 +17,7 @@
 #include "framework/PrivateMessages.h"
 #include "framework/ProgramArguments.h"
 #include "framework/SystemBindings.h"
+#include "gfx/PixelCopy.h"
 #include "gfx/Premultiply.h"
 #include "skin/frame/FormAnimation.h"
 #include "skin/frame/RegionRects.h"
@@ -99,17 +100,6 @@ HICON FormIcon(HWND Window) {
     if (const auto Icon = reinterpret_cast<HICON>(SendMessageW(Window, WM_GETICON, Kind, 0))) return Icon;
   if (const auto Icon = reinterpret_cast<HICON>(GetClassLongPtrW(Window, GCLP_HICONSM))) return Icon;
   return LoadIconW(nullptr, IDI_APPLICATION);
-}
-
-// Src's pixels that are not fully transparent over Dst, Src's origin at At of Dst.
-void CopyOpaquePixels(TBitmapView Dst, TConstBitmapView Src, TPoint At) {
-  const TRect R = IntersectRect(BitmapRect(Dst), {At.X, At.Y, At.X + Src.Width, At.Y + Src.Height});
-  for (int Y = R.Top; Y < R.Bottom; ++Y) {
-    const TPixel32* From = Src.Row(Y - At.Y) + (R.Left - At.X);
-    TPixel32* To = Dst.Row(Y) + R.Left;
-    for (int X = 0; X < R.Width(); ++X)
-      if (From[X] >> 24) To[X] = From[X];
-  }
 }
 
 TUniqueRegion RegionOf(const std::vector<TRect>& Rects) {
@@ -333,6 +323,8 @@ void TsSkinProvider::AdaptControls() {
 
 void TsSkinProvider::RestoreSystemFrame() {
   const HWND Window = Handle();
+  // A skin change that froze the form does not end for it any more.
+  if (Unfreeze()) RedrawWindow(Window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
   FreeBorderForm();
   if (Adapter) Adapter->RemoveAllItems();
   DropGlowCaches();
@@ -1197,27 +1189,40 @@ void TsSkinProvider::StopFormAnimations() {
 
 bool TsSkinProvider::FreezeForSkinChange(const TsSkinManager& Manager) {
   const HWND Window = Handle();
-  if (FFrozenForSkinChange || &Manager != FCommonData.SkinManager() || !Window || !IsWindowVisible(Window) ||
+  if (FFrozenBy || &Manager != FCommonData.SkinManager() || !Window || !IsWindowVisible(Window) ||
       IsIconic(Window) || (StyleOf(Window) & WS_CHILD) != 0)
     return false;
   SendMessageW(Window, WM_SETREDRAW, FALSE, 0);
-  FFrozenForSkinChange = true;
+  FFrozenBy = &Manager;
+  return true;
+}
+
+bool TsSkinProvider::Unfreeze() {
+  if (!FFrozenBy) return false;
+  FFrozenBy = nullptr;
+  if (const HWND Window = Handle()) SendMessageW(Window, WM_SETREDRAW, TRUE, 0);
   return true;
 }
 
 void TsSkinProvider::EndSkinChange(const TsSkinManager& Manager, bool Animate) {
-  if (!FFrozenForSkinChange || &Manager != FCommonData.SkinManager()) return;
-  FFrozenForSkinChange = false;
+  if (FFrozenBy != &Manager || !Unfreeze()) return;
   const HWND Window = Handle();
-  SendMessageW(Window, WM_SETREDRAW, TRUE, 0);
   RgnChanged = true;
-  if (Skinned()) UpdateRegion();
+  // A form that keeps its own frame takes its new region before its new picture is taken;
+  // one whose frame a border window is to carry keeps the old region, and with it the old
+  // frame, until the new look has faded in.
+  if (Skinned() && !UseExtBorders()) UpdateRegion();
   if (Animate && FormAnimationAllowed()) {
     FadeInNewSkin();
   } else {
     RedrawWindow(Window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
-    UpdateBorderForm();
+    TakeNewFrame();
   }
+}
+
+void TsSkinProvider::TakeNewFrame() {
+  if (RgnChanged && Skinned()) UpdateRegion();
+  UpdateBorderForm();
 }
 
 void TsSkinProvider::FadeInNewSkin() {
@@ -1226,27 +1231,32 @@ void TsSkinProvider::FadeInNewSkin() {
   std::optional<TDibSection> Picture = CaptureFormPicture(Window);
   const RECT R = WindowRectOf(Window);
   POINT Origin{R.left, R.top};
+  // An old border window keeps its look meanwhile and fades out at the end.
   TOldLook Old;
-  if (Picture && HasBorderWindow()) {
-    // The new frame and shadow around the form's new client area, where the border window
-    // stands; the border window keeps the old look meanwhile.
+  if (HasBorderWindow()) Old = {FBorderForm->Handle(), FBorderForm->Picture()};
+  if (Picture && UseExtBorders()) {
+    // The new frame and shadow with the form's new client area in them, where the border
+    // window stands.
     const TBorderGeometry Geometry = ExBorderGeometry();
     if (std::optional<TDibSection> Whole = TDibSection::Make(Geometry.PictureWidth, Geometry.PictureHeight)) {
       PaintBorderPicture(*Whole, Geometry);
-      CopyOpaquePixels(Whole->Pixels(), Picture->Pixels(), {Geometry.OffsetX, Geometry.OffsetY});
+      POINT Client{0, 0};
+      ClientToScreen(Window, &Client);
+      const RECT Size = ClientRectOf(Window);
+      const TRect InForm = TRect{0, 0, Size.right, Size.bottom}.Offset(Client.x - R.left, Client.y - R.top);
+      CopyPixelRect(Whole->Pixels(), Geometry.ClientOrigin, Picture->Pixels(), InForm);
       const TPoint At = BorderWindowPos(Geometry, {R.left, R.top});
       Origin = {At.X, At.Y};
       Picture.reset();
       Picture.emplace(std::move(*Whole));
-      Old = {FBorderForm->Handle(), FBorderForm->Picture()};
     }
   }
   if (Picture) {
     RunSkinChangeFade(Window, *Picture, Origin, Change.Time, 255, Change.Mode == TacAnimType::atAero, Old,
-                      [this] { UpdateBorderForm(); }, OnAnimationFrame);
+                      [this] { TakeNewFrame(); }, OnAnimationFrame);
   } else {
     RedrawWindow(Window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
-    UpdateBorderForm();
+    TakeNewFrame();
   }
 }
 
@@ -1340,7 +1350,7 @@ bool TsSkinProvider::UseExtBorders() const {
 
 void TsSkinProvider::UpdateBorderForm(bool Redraw) {
   // A frozen form is not visible to the system; its border window keeps the old look.
-  if (FFrozenForSkinChange) return;
+  if (FFrozenBy) return;
   if (!UseExtBorders()) return FreeBorderForm();
   if (!FBorderForm) {
     FBorderForm = std::make_unique<TacBorderForm>(*this);

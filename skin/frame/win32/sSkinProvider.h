@@ -140,11 +140,12 @@ class TsSkinProvider : public TComponent, private TSkinChangeParticipant {
   TGlowMask FBorderGlow;
   std::unique_ptr<TacBorderForm> FBorderForm;
   friend class TacBorderForm;
-  // Frozen with the old skin's look while a skin change runs (redraw off).
   // Gone with the provider: code after a nested message loop tells by it whether the
   // provider outlived the loop.
   std::shared_ptr<bool> FAlive = std::make_shared<bool>(true);
-  bool FFrozenForSkinChange = false;
+  // The manager whose skin change froze the form (redraw off, the old look kept on the
+  // screen); null while the form is not frozen.
+  const TsSkinManager* FFrozenBy = nullptr;
   TSkinChangeRegistration FSkinChangeRegistration{this};
 
   // ---- Creation and the skin's coming and going
@@ -227,6 +228,10 @@ class TsSkinProvider : public TComponent, private TSkinChangeParticipant {
   bool FreezeForSkinChange(const TsSkinManager& Manager) override;
   void EndSkinChange(const TsSkinManager& Manager, bool Animate) override;
   void FadeInNewSkin();
+  // Redraw back on; false when the form was not frozen.
+  bool Unfreeze();
+  // The new skin's region and border window, once the new look is on the screen.
+  void TakeNewFrame();
   // Blend on moving, around the system's drag of the caption.
   bool BlendOnMovingAllowed() const;
   void StartBlendOnMoving();
