@@ -235,6 +235,8 @@ bool TsEdit::SkinnedMessage(TMessage& Message, const TMessageHookChain::TNext& N
     case CM_VISIBLECHANGED:
     case CM_ENABLEDCHANGED:
       Next(Message);
+      // A new font brings the system's margins back.
+      if (Message.Msg == WM_SETFONT && Focused()) AlignNativeText();
       ContentChanged();
       return true;
     case CN_COMMAND:
@@ -271,6 +273,13 @@ bool TsEdit::SkinCommand(TMessage& Message, const TMessageHookChain::TNext& Next
       Next(Message);
       if (HandleAllocated() && !(FCommonData.CtrlSkinState & csPrinting))
         RedrawWindow(Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME);
+      return true;
+    case SKC_SKIN_REMOVED:
+      Next(Message);
+      // The system's own margins again, as for a field that was never skinned.
+      if (HandleAllocated())
+        SendMessageW(Handle(), EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN,
+                     MAKELPARAM(EC_USEFONTINFO, EC_USEFONTINFO));
       return true;
     case SKC_QUERY_CONTAINER:
       // A field holds no controls that would show its picture.

@@ -294,6 +294,14 @@ TEST_F(FormAnimation, ASkinChangeFadesTheNewLookInOverEachFormAndLeavesNoFormFro
   EXPECT_TRUE(OurFloatingWindows().empty());
 }
 
+// A colour option reloads the skin: the forms fade into it once, not twice.
+TEST_F(FormAnimation, AColourOptionChangeFadesEachFormOnce) {
+  Manager().SetHueOffset(30);
+  EXPECT_EQ(Alphas(), (std::vector<int>{32, 64, 96, 128, 159, 191, 223, 255, 255}));
+  EXPECT_TRUE(IsWindowVisible(Window));
+  EXPECT_TRUE(OurFloatingWindows().empty());
+}
+
 TEST_F(FormAnimation, WithoutTheChangeAnimationTheFormsTakeTheNewSkinAtOnce) {
   const struct {
     const char* Name;

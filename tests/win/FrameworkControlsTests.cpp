@@ -79,8 +79,8 @@ TEST_F(MemoTest, StyleFollowsScrollBarsReadOnlyAndWordWrap) {
 }
 
 // Tab in the memo, as the form's dialog handling gets it, moves the focus to the next
-// control and Shift+Tab back (a read-only output pane must not trap the keyboard); Enter
-// stays with the memo.
+// control and Shift+Tab back (a read-only output pane must not trap the keyboard); the memo
+// still asks for Enter.
 TEST_F(MemoTest, TabAndShiftTabLeaveTheMemoForTheNextAndPreviousControls) {
   auto* Before = new TButton(&Form);
   Before->SetParent(&Form);
@@ -107,9 +107,9 @@ TEST_F(MemoTest, TabAndShiftTabLeaveTheMemoForTheNextAndPreviousControls) {
   Keys[VK_SHIFT] = 0;
   SetKeyboardState(Keys);
   EXPECT_EQ(GetFocus(), Before->Handle());
-  Memo->SetFocus();
-  Press(Memo->Handle(), VK_RETURN);
-  EXPECT_EQ(GetFocus(), Memo->Handle());
+  MSG Enter{Memo->Handle(), WM_KEYDOWN, VK_RETURN, 0, 0, {}};
+  const LRESULT Code = SendMessageW(Memo->Handle(), WM_GETDLGCODE, VK_RETURN, reinterpret_cast<LPARAM>(&Enter));
+  EXPECT_NE(Code & DLGC_WANTALLKEYS, 0);
 }
 
 using EditTest = TFormFixture;

@@ -528,10 +528,12 @@ TEST_F(SkinProvider, TwentySkinOffAndOnCyclesLeaveTheGdiObjectsAndWindowsAsTheFi
     Main->sSkinManager1->SetActive(true);
     PumpUntil([] { return false; }, 20ms);
   };
-  const auto Start = std::chrono::steady_clock::now();
+  int Steps = 0;
+  ProviderOf(Main->Handle())->OnAnimationFrame = [&](const TAnimationFrame&) { ++Steps; };
   Cycle();
-  // The frame takes part: the new look faded in over 100 ms.
-  EXPECT_GE(std::chrono::steady_clock::now() - Start, 100ms);
+  // The frame takes part: the new look faded in, 8 steps and one more.
+  EXPECT_EQ(Steps, 9);
+  ProviderOf(Main->Handle())->OnAnimationFrame = nullptr;
   const int Objects = LiveGdiObjects;
   const int Windows = WindowsOfThisThread();
   EXPECT_GT(Objects, 20);

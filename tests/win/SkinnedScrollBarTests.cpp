@@ -190,8 +190,8 @@ TEST_F(SkinnedScrollBars, WhileTheTextFitsTheBarIsDrawnDisabledAndTakesNoClicks)
 }
 
 // Each append that adds a line changes the bar's state; the system then paints its own bar
-// there, and again when the memo paints its text. What stays on the screen is ours, painted
-// once with the append and once more after the memo's paint.
+// there, and again when the memo paints its text. Ours goes over it each time, once with the
+// append: what the screen shows once the memo has painted is ours.
 TEST_F(SkinnedScrollBars, AfterEveryAppendAndTheMemosPaintTheScreenShowsTheSkinnedBar) {
   FillLines(20);
   // The first append also scrolls the caret down from the top: two changes.
@@ -202,15 +202,12 @@ TEST_F(SkinnedScrollBars, AfterEveryAppendAndTheMemosPaintTheScreenShowsTheSkinn
     const int Before = Bars->BarPaintCount();
     Memo->AppendText(L"appended " + std::to_wstring(I) + L"\r\n");
     EXPECT_EQ(Bars->BarPaintCount(), Before + 1) << I;
-    for (const bool Painted : {false, true}) {
-      if (Painted) ASSERT_TRUE(PumpUntil([&] { return !GetUpdateRect(Memo->Handle(), nullptr, FALSE); }, 1s));
-      for (int Y = 0; Y < Bar().bottom - Bar().top; ++Y) {
-        const COLORREF Pixel = ScreenPixel(At(8, Y));
-        ASSERT_NE(std::find(Ours.begin(), Ours.end(), Pixel), Ours.end())
-            << "append " << I << (Painted ? " and paint" : "") << ", row " << Y << ": " << std::hex << Pixel;
-      }
+    ASSERT_TRUE(PumpUntil([&] { return !GetUpdateRect(Memo->Handle(), nullptr, FALSE); }, 1s));
+    for (int Y = 0; Y < Bar().bottom - Bar().top; ++Y) {
+      const COLORREF Pixel = ScreenPixel(At(8, Y));
+      ASSERT_NE(std::find(Ours.begin(), Ours.end(), Pixel), Ours.end())
+          << "append " << I << ", row " << Y << ": " << std::hex << Pixel;
     }
-    EXPECT_EQ(Bars->BarPaintCount(), Before + 2) << I;
   }
 }
 

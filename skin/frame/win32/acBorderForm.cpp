@@ -181,7 +181,7 @@ void TacBorderForm::MakeRgn() {
   TUniqueRegion Region(CreateRectRgn(Outer.Left, Outer.Top, Outer.Right, Outer.Bottom));
   const TUniqueRegion Hole(CreateRectRgn(G.ClientOrigin.X, G.ClientOrigin.Y, G.ClientOrigin.X + Client.right,
                                          G.ClientOrigin.Y + Client.bottom));
-  CombineRgn(Region.Get(), Region.Get(), Hole.Get(), RGN_XOR);
+  CombineRgn(Region.Get(), Region.Get(), Hole.Get(), RGN_DIFF);
   // The system owns the region once it has taken it.
   if (SetWindowRgn(Handle(), Region.Get(), FALSE)) Region.Release();
 }

@@ -117,11 +117,16 @@ bool TacSBAnimation::MakeImg() {
     const int State = std::clamp(PBtnData.cpState, 0, std::max(0, Mask.ImageCount - 1));
     PaintStateImage(Picture, {0, 0}, State, Behind, Mask, Store.MasterBitmap().View(), 1);
   }
-  // The glow stays on the form: what would spill over its edges (the desktop above a title
-  // bar, say) is left clear.
+  // The glow stays on the frame: what would spill over its edges (the desktop above a title
+  // bar, say, or a border window's shadow) is left clear. A window with a region shows no
+  // more than the region's box.
   RECT Form{};
   GetWindowRect(FormHandle, &Form);
-  const TRect Inside = TRect{Form.left, Form.top, Form.right, Form.bottom}.Offset(-Bounds.Left, -Bounds.Top);
+  RECT Shown{0, 0, Form.right - Form.left, Form.bottom - Form.top};
+  RECT Box{};
+  if (GetWindowRgnBox(FormHandle, &Box) != ERROR) IntersectRect(&Shown, &Shown, &Box);
+  const TRect Inside = TRect{Shown.left, Shown.top, Shown.right, Shown.bottom}.Offset(Form.left - Bounds.Left,
+                                                                                     Form.top - Bounds.Top);
   const TRect Whole = BitmapRect(Picture);
   for (const TRect& Outside : {TRect{Whole.Left, Whole.Top, Whole.Right, Inside.Top},
                                TRect{Whole.Left, Inside.Bottom, Whole.Right, Whole.Bottom},

@@ -1145,9 +1145,9 @@ bool TsSkinProvider::MinimizeAnimated() const {
 
 void TsSkinProvider::ShowAnimatedForm(TMessage& Message, const TMessageHookChain::TNext& Next) {
   const HWND Window = Handle();
-  DisableWindowTransitions(Window);
   StopFormAnimations();
   if (!ShowAnimated() || IsIconic(Window)) return Next(Message);
+  DisableWindowTransitions(Window);
   // The window system shows the window, but fully transparent: the animation shows it.
   SetWindowAlpha(Window, true, 0);
   Next(Message);

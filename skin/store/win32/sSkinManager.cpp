@@ -414,7 +414,9 @@ void TsSkinManager::ReloadAfterOptionChange() {
   UpdateSkin(true);
   if (!FNoAutoUpdate) {
     if (OnAfterChange) OnAfterChange(this);
-    RepaintForms(true);
+    // The forms have faded into the reloaded skin already: a second fade would blend the
+    // same look over itself and hold the program up for nothing.
+    RepaintForms(false);
   }
 }
 
