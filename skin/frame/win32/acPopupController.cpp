@@ -14,9 +14,9 @@ TacShadowForm::TacShadowForm(TWinControl& Popup, const TBitmap32& Template)
     Next(Message);
     switch (Message.Msg) {
       case WM_WINDOWPOSCHANGED:
+      case WM_CLOSE:  // which the popup may refuse
         UpdateShadowPos();
         break;
-      case WM_CLOSE:
       case WM_NCDESTROY:
         HideWnd();
         break;
@@ -38,7 +38,7 @@ void TacShadowForm::SetNewPos(int Left, int Top, BYTE BlendValue, int Height, in
   if (!FWindow) FWindow = TacGlowForm::Create();
   if (!FWindow) return;
   const POINT At{Left - PopupShadowSize, Top - PopupShadowSize};
-  if (!FWindow->ShowAt(*Picture, At, BlendValue, nullptr)) return;
+  if (!FWindow->ShowAt(*Picture, At, BlendValue, FPopup)) return;
   // Directly below the popup: the popup's own window lies over the shadow's middle.
   SetWindowPos(FWindow->Handle(), FPopup, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }

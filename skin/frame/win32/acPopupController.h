@@ -16,7 +16,8 @@ class TWinControl;
 
 class TacShadowForm {
  public:
-  // The shadow of Popup (a top-level form) from Template; shown at once when the popup is.
+  // The shadow of Popup (a top-level form) from (a copy of) Template; shown at once when the
+  // popup is.
   TacShadowForm(TWinControl& Popup, const TBitmap32& Template);
   ~TacShadowForm() { KillShadow(); }
   TacShadowForm(const TacShadowForm&) = delete;
@@ -34,7 +35,7 @@ class TacShadowForm {
 
  private:
   HWND FPopup;
-  const TBitmap32& FTemplate;
+  const TBitmap32 FTemplate;
   TMessageHook FHook;
   std::unique_ptr<TacGlowForm> FWindow;
 };

@@ -1261,21 +1261,31 @@ void TsSkinProvider::FadeInNewSkin() {
 }
 
 bool TsSkinProvider::BlendOnMovingAllowed() const {
-  if (!Skinned() || !LayeredWindowsSupported() || !AllowBlendOnMoving) return false;
+  if (!Skinned() || !LayeredWindowsSupported() || !AllowBlendOnMoving || (StyleOf(Handle()) & WS_CHILD) != 0)
+    return false;
   const auto& Moving = FCommonData.SkinManager()->AnimEffects.BlendOnMoving;
   return Moving.Active && Moving.BlendValue != 255;
 }
 
 void TsSkinProvider::StartBlendOnMoving() {
   if (FMoveTimer) return;
+  const HWND Window = Handle();
+  // What fades is decided once: the border window, or the form at its own opacity.
+  FMovingBorder = HasBorderWindow();
+  FAlphaBeforeMove = 255;
+  BYTE Alpha = 255;
+  DWORD Flags = 0;
+  if (!FMovingBorder && (GetWindowLongPtrW(Window, GWL_EXSTYLE) & WS_EX_LAYERED) &&
+      GetLayeredWindowAttributes(Window, nullptr, &Alpha, &Flags) && (Flags & LWA_ALPHA))
+    FAlphaBeforeMove = Alpha;
   const auto& Moving = FCommonData.SkinManager()->AnimEffects.BlendOnMoving;
-  FMoveTimer = std::make_unique<TacMoveTimer>(255, Moving.BlendValue, Moving.Time,
-                                              [this](BYTE Alpha) { ApplyMovingAlpha(Alpha); });
+  FMoveTimer = std::make_unique<TacMoveTimer>(FAlphaBeforeMove, Moving.BlendValue, Moving.Time,
+                                              [this](BYTE Shown) { ApplyMovingAlpha(Shown); });
 }
 
 void TsSkinProvider::ApplyMovingAlpha(BYTE Alpha) {
-  if (HasBorderWindow()) {
-    if (const TDibSection* Picture = FBorderForm->Picture())
+  if (FMovingBorder) {
+    if (const TDibSection* Picture = HasBorderWindow() ? FBorderForm->Picture() : nullptr)
       UpdateLayeredPicture(FBorderForm->Handle(), *Picture, Alpha);
   } else {
     SetWindowAlpha(Handle(), true, Alpha);
@@ -1288,12 +1298,16 @@ void TsSkinProvider::StopBlendOnMoving() {
   if (!FMoveTimer) return;
   FMoveTimer.reset();
   const HWND Window = Handle();
-  if (HasBorderWindow()) {
-    FBorderForm->UpdateExBordersPos(false, 255);
-    RedrawWindow(Window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
+  if (FMovingBorder) {
+    if (FBorderForm) FBorderForm->UpdateExBordersPos(false, 255);
     return;
   }
   if ((GetWindowLongPtrW(Window, GWL_EXSTYLE) & WS_EX_LAYERED) == 0) return;
+  // A form with an opacity of its own gets it back.
+  if (FAlphaBeforeMove < 255) {
+    SetWindowAlpha(Window, true, FAlphaBeforeMove);
+    return;
+  }
   // An opaque copy stands over the form while it becomes an ordinary window again, so the
   // change shows no flash.
   const std::optional<TDibSection> Picture = CaptureFormPicture(Window);

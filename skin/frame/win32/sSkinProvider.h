@@ -135,6 +135,9 @@ class TsSkinProvider : public TComponent, private TSkinChangeParticipant {
   // After OnAnimationFrame, which it refers to.
   std::unique_ptr<TacMinTimer> FFormTimer;
   std::unique_ptr<TacMoveTimer> FMoveTimer;
+  // What the caption drag's fade lowers: the border window, or the form from this opacity.
+  bool FMovingBorder = false;
+  BYTE FAlphaBeforeMove = 255;
   // The title elements in the border window's picture.
   TFrameItems FBorderItems;
   TGlowMask FBorderGlow;
