@@ -9,6 +9,7 @@
 
 #include "gfx/codec/ImageDecode.h"
 #include "gfx/codec/PlainPng.h"
+#include "tests/native/DeflateTestSupport.h"
 
 namespace {
 
@@ -24,14 +25,6 @@ void PutChunk(TBytes& Out, const char* Type, const TBytes& Data) {
   Out.insert(Out.end(), Type, Type + 4);
   Out.insert(Out.end(), Data.begin(), Data.end());
   PutBigEndian(Out, static_cast<std::uint32_t>(crc32(0, Out.data() + TypeAt, static_cast<uInt>(Data.size() + 4))));
-}
-
-TBytes Deflate(const TBytes& Data) {
-  uLongf Size = compressBound(static_cast<uLong>(Data.size()));
-  TBytes Out(Size);
-  EXPECT_EQ(compress(Out.data(), &Size, Data.data(), static_cast<uLong>(Data.size())), Z_OK);
-  Out.resize(Size);
-  return Out;
 }
 
 struct TPngParts {

@@ -8,6 +8,7 @@
 
 #include "skin/store/SkinError.h"
 #include "skin/store/acSkinPackage.h"
+#include "tests/native/DeflateTestSupport.h"
 
 namespace {
 
@@ -45,14 +46,6 @@ TBytes OneEntry(const std::string& Name, std::uint32_t DeclaredSize, const TByte
   Out.resize(SizeAt + 4);
   SetU32(Out, SizeAt, DeclaredSize);
   Out.insert(Out.end(), Stream.begin(), Stream.end());
-  return Out;
-}
-
-TBytes Deflate(const TBytes& Data) {
-  uLongf Size = compressBound(static_cast<uLong>(Data.size()));
-  TBytes Out(Size);
-  EXPECT_EQ(compress(Out.data(), &Size, Data.data(), static_cast<uLong>(Data.size())), Z_OK);
-  Out.resize(Size);
   return Out;
 }
 
