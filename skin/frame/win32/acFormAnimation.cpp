@@ -118,11 +118,19 @@ void RunCoverSteps(const TacGlowForm& Cover, const TDibSection& Picture, POINT O
   UpdateLayeredPicture(Cover.Handle(), Picture, static_cast<BYTE>(std::clamp(FinalAlpha, 0, 255)));
 }
 
+}  // namespace
+
 void RedrawWhole(HWND Form) {
   RedrawWindow(Form, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
 }
 
-}  // namespace
+std::unique_ptr<TacGlowForm> MakeWindowCopy(HWND Form, const TDibSection& Picture) {
+  RECT R{};
+  GetWindowRect(Form, &R);
+  std::unique_ptr<TacGlowForm> Cover = TacGlowForm::Create((ExStyleOf(Form) & WS_EX_TOPMOST) != 0);
+  if (Cover) Cover->ShowAt(Picture, {R.left, R.top}, 255, Form);
+  return Cover;
+}
 
 void RunShowAnimation(HWND Form, const TDibSection& Picture, int Time, int Alpha, TacAnimType Mode,
                       const TAnimationObserver& Observer) {

@@ -7,10 +7,12 @@
 #include <windows.h>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include "framework/DibSection.h"
 #include "gfx/Geometry.h"
+#include "skin/frame/win32/acGlowForm.h"
 #include "skin/store/ManagerOptions.h"
 
 // Set while a show, hide or skin-change animation runs: painting code leaves the screen
@@ -48,6 +50,13 @@ void RemoveLayeredStyle(HWND Window);
 // region and transparent outside it, premultiplied for UpdateLayeredWindow. Nothing when the
 // window has no size or no picture can be made.
 std::optional<TDibSection> CaptureFormPicture(HWND Window);
+
+// The whole form drawn again at once: frame, background, every child.
+void RedrawWhole(HWND Form);
+
+// A layered copy of Picture (from CaptureFormPicture) shown opaque over Form at its place,
+// topmost when Form is, without activation; null when no window could be made.
+std::unique_ptr<TacGlowForm> MakeWindowCopy(HWND Form, const TDibSection& Picture);
 
 // Dst cleared, then Src stretched (nearest pixel) into Rect of it.
 void StretchPictureInto(const TDibSection& Src, const TDibSection& Dst, const TRect& Rect);

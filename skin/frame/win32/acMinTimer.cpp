@@ -145,8 +145,7 @@ void TacMinTimer::Restored() {
   ShowWindow(FormHandle, FWasZoomed ? SW_SHOWMAXIMIZED : SW_SHOWNOACTIVATE);
   RemoveLayeredStyle(FormHandle);
   FRestoring = false;
-  RedrawWindow(FormHandle, nullptr, nullptr,
-               RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
+  RedrawWhole(FormHandle);
   AnimForm.reset();
   SetForegroundWindow(FormHandle);
   SetActiveWindow(FormHandle);

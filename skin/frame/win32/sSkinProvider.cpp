@@ -1171,12 +1171,7 @@ void TsSkinProvider::HideAnimatedForm(TMessage& Message, const TMessageHookChain
   ClearGlows();
   // The copy stands in the form's place before the form goes, so nothing flickers between.
   std::optional<TDibSection> Picture = CaptureFormPicture(Window);
-  std::unique_ptr<TacGlowForm> Cover =
-      Picture ? TacGlowForm::Create((GetWindowLongPtrW(Window, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0) : nullptr;
-  if (Cover) {
-    const RECT R = WindowRectOf(Window);
-    Cover->ShowAt(*Picture, {R.left, R.top}, 255, Window);
-  }
+  std::unique_ptr<TacGlowForm> Cover = Picture ? MakeWindowCopy(Window, *Picture) : nullptr;
   const TFormAnimationScope Running;
   Next(Message);
   const auto& Hide = FCommonData.SkinManager()->AnimEffects.FormHide;
@@ -1215,7 +1210,7 @@ void TsSkinProvider::EndSkinChange(const TsSkinManager& Manager, bool Animate) {
   if (Animate && FormAnimationAllowed()) {
     FadeInNewSkin();
   } else {
-    RedrawWindow(Window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    RedrawWhole(Window);
     TakeNewFrame();
   }
 }
@@ -1255,7 +1250,7 @@ void TsSkinProvider::FadeInNewSkin() {
     RunSkinChangeFade(Window, *Picture, Origin, Change.Time, 255, Change.Mode == TacAnimType::atAero, Old,
                       [this] { TakeNewFrame(); }, OnAnimationFrame);
   } else {
-    RedrawWindow(Window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    RedrawWhole(Window);
     TakeNewFrame();
   }
 }
@@ -1311,12 +1306,9 @@ void TsSkinProvider::StopBlendOnMoving() {
   // An opaque copy stands over the form while it becomes an ordinary window again, so the
   // change shows no flash.
   const std::optional<TDibSection> Picture = CaptureFormPicture(Window);
-  std::unique_ptr<TacGlowForm> Cover =
-      Picture ? TacGlowForm::Create((GetWindowLongPtrW(Window, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0) : nullptr;
-  const RECT R = WindowRectOf(Window);
-  if (Cover) Cover->ShowAt(*Picture, {R.left, R.top}, 255, Window);
+  const std::unique_ptr<TacGlowForm> Cover = Picture ? MakeWindowCopy(Window, *Picture) : nullptr;
   RemoveLayeredStyle(Window);
-  RedrawWindow(Window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
+  RedrawWhole(Window);
 }
 
 bool TsSkinProvider::StartMinimizeAnimation() {
