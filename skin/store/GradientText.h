@@ -2,6 +2,7 @@
 // Portable.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -25,7 +26,10 @@ constexpr std::int32_t GradientSmoothBand = 0x10;
 constexpr std::int32_t GradientPathCorners = 0x20;
 
 // Both text formats: five fields a point ending in "0", or three fields a point ending in a
-// letter that counts the points. Text of 4 characters or fewer gives no points. A field that
-// is not an integer throws EConvertError (skin/store/ConvertError.h).
+// letter that counts the points, read in one pass over the text. Text of 4 characters or fewer gives no
+// points. A field that is not an integer throws EConvertError (skin/store/ConvertError.h).
 TsGradArray ParseGradient(std::string_view Text);
 
+// The most memory ParseGradient takes for a text of TextLength characters, known before it
+// runs: what a skin load counts against its budget first.
+std::uint64_t MaxGradientParseBytes(std::size_t TextLength);

@@ -1,9 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <string>
 
-#include "skin/store/ConvertError.h"
 #include "skin/render/Gradient.h"
+#include "skin/store/ConvertError.h"
 #include "tests/native/PixelTestSupport.h"
 
 namespace {
@@ -85,6 +86,27 @@ TEST(ParseGradient, FieldsThatAreNotIntegersThrow) {
                            "1;2;3;B",                 // too few fields for two points
                            "1;2;99999999999;C;1;2;3;4;5;C"})
     EXPECT_THROW(ParseGradient(Text), EConvertError) << Text;
+}
+
+TEST(ParseGradient, ManyGroupsEachGiveTheirPoint) {
+  // 100000 groups of length 1: point k lies at min(k, 100); its index keeps 16 bits.
+  std::string Text = "7;7;1;0;0";
+  for (int I = 1; I < 100000; ++I) Text += ";7;7;1;0;0";
+  const TsGradArray Points = ParseGradient(Text);
+  ASSERT_EQ(Points.size(), 100000u);
+  EXPECT_EQ(Points[0].Percent, 0);
+  EXPECT_EQ(Points[50].Percent, 50);
+  EXPECT_EQ(Points[150].Percent, 100);
+  EXPECT_EQ(Points[99999].Percent, 100);
+  EXPECT_EQ(Points[70000].Index, 70000 - 65536);
+  EXPECT_EQ(Points[99999].Color.C(), Opaque(7));
+}
+
+TEST(ParseGradient, AnIncompleteLastGroupIsNeverRead) {
+  // Six fields: one point; the sixth field, not a number, belongs to no group.
+  const TsGradArray Points = ParseGradient("255;0;10;0;0;x0");
+  ASSERT_EQ(Points.size(), 1u);
+  EXPECT_EQ(Points[0].Percent, 100);
 }
 
 TEST(ParseGradient, ErrorTextNamesTheField) {
