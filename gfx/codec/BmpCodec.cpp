@@ -229,6 +229,11 @@ TBmpImage ReadBmp(std::span<const std::uint8_t> Bytes) {
   return Image;
 }
 
+TBmpSize ReadBmpSize(std::span<const std::uint8_t> Bytes) {
+  const TBmpHeader Header = ReadHeader(TByteReader(Bytes));
+  return TBmpSize{Header.Width, Header.Height};
+}
+
 std::vector<std::uint8_t> WriteBmp32(TConstBitmapView Pixels) {
   if (Pixels.Empty() || !IsValidBitmapSize(Pixels.Width, Pixels.Height))
     throw EBmpError("bitmap file: cannot write a bitmap of " + std::to_string(Pixels.Width) + " x " +

@@ -28,5 +28,13 @@ struct TBmpImage {
 // Throws EBmpError for anything it cannot read; never reads outside Bytes.
 TBmpImage ReadBmp(std::span<const std::uint8_t> Bytes);
 
+// The picture's size from the headers alone, checked as ReadBmp checks them (it throws the
+// same EBmpError), so that a caller can refuse a size before ReadBmp allocates its pixels.
+struct TBmpSize {
+  int Width = 0;
+  int Height = 0;
+};
+TBmpSize ReadBmpSize(std::span<const std::uint8_t> Bytes);
+
 // A complete 32-bit file (BITMAPV5HEADER, BI_BITFIELDS with an alpha mask, bottom-up).
 std::vector<std::uint8_t> WriteBmp32(TConstBitmapView Pixels);

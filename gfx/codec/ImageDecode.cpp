@@ -5,6 +5,8 @@
 
 #include <png.h>
 
+#include <algorithm>
+#include <climits>
 #include <csetjmp>
 #include <cstdio>  // jpeglib.h needs FILE
 
@@ -17,6 +19,30 @@ namespace {
 
 bool FitsSkinImage(std::int64_t Width, std::int64_t Height) {
   return Width > 0 && Height > 0 && IsValidBitmapSize(Width, Height) && Width * Height <= MaxSkinImagePixels;
+}
+
+std::uint64_t PixelBytesOf(std::uint64_t Width, std::uint64_t Height) {
+  return Width * Height * sizeof(TPixel32);
+}
+
+// libpng keeps one chunk's unpacked text or profile in memory, at most this much (its
+// default limit), besides a few rows.
+constexpr std::uint64_t PngChunkScratch = std::uint64_t{8} << 20;
+
+std::optional<TDecodeCost> PngCost(std::span<const std::uint8_t> Bytes) {
+  // Every decodable file starts with its signature and a 13-byte IHDR chunk.
+  static constexpr std::uint8_t Start[16] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n',
+                                             0,    0,   0,   13,  'I',  'H',  'D',  'R'};
+  if (Bytes.size() < 24 || !std::equal(std::begin(Start), std::end(Start), Bytes.begin()))
+    return std::nullopt;
+  const auto BigEndian = [&](std::size_t At) {
+    return std::uint32_t{Bytes[At]} << 24 | std::uint32_t{Bytes[At + 1]} << 16 |
+           std::uint32_t{Bytes[At + 2]} << 8 | std::uint32_t{Bytes[At + 3]};
+  };
+  const std::uint64_t Width = BigEndian(16), Height = BigEndian(20);
+  if (!FitsSkinImage(Width, Height)) return std::nullopt;
+  // The plain reader inflates all rows at once, four bytes a pixel and a filter byte a row.
+  return TDecodeCost{PixelBytesOf(Width, Height), (4 * Width + 1) * Height + PngChunkScratch};
 }
 
 std::optional<TDecodedImage> DecodePng(std::span<const std::uint8_t> Bytes) {
@@ -58,9 +84,49 @@ void JpegLimitScans(j_common_ptr Info) {
   if (Decompress->input_scan_number > MaxJpegScans) JpegErrorExit(Info);
 }
 
+// What libjpeg holds besides the picture for a file whose header Info has read: a file of
+// several scans (progressive, or one component a scan) keeps every block's coefficients,
+// two bytes each, at most a whole component's blocks plus their padding per component;
+// every file holds some rows of each component.
+std::uint64_t JpegScratch(j_decompress_ptr Info) {
+  const std::uint64_t Components = static_cast<std::uint64_t>(std::max(Info->num_components, 1));
+  const std::uint64_t Rows =
+      64 * (std::uint64_t{Info->image_width} + 64) * Components + (std::uint64_t{1} << 20);
+  if (!jpeg_has_multiple_scans(Info)) return Rows;
+  const std::uint64_t BlocksWide = (std::uint64_t{Info->image_width} + 7) / 8 + 4;
+  const std::uint64_t BlocksHigh = (std::uint64_t{Info->image_height} + 7) / 8 + 4;
+  return Rows + Components * BlocksWide * BlocksHigh * DCTSIZE2 * sizeof(JCOEF);
+}
+
+// Reads the header into Info and checks the picture's size; false when either fails.
+bool JpegHeaderFits(j_decompress_ptr Info) {
+  jpeg_read_header(Info, TRUE);
+  return FitsSkinImage(Info->image_width, Info->image_height);
+}
+
+// The cost of a file, or nothing when its header cannot be read or its size is refused.
+std::optional<TDecodeCost> JpegCost(std::span<const std::uint8_t> Bytes) {
+  jpeg_decompress_struct Info{};
+  TJpegError Error{};
+  Info.err = jpeg_std_error(&Error.Manager);
+  Error.Manager.error_exit = JpegErrorExit;
+  Error.Manager.emit_message = JpegSilence;
+  if (setjmp(Error.Jump)) {
+    jpeg_destroy_decompress(&Info);
+    return std::nullopt;
+  }
+  jpeg_create_decompress(&Info);
+  jpeg_mem_src(&Info, Bytes.data(), static_cast<unsigned long>(Bytes.size()));
+  if (!JpegHeaderFits(&Info)) JpegErrorExit(reinterpret_cast<j_common_ptr>(&Info));
+  const TDecodeCost Cost{PixelBytesOf(Info.image_width, Info.image_height), JpegScratch(&Info)};
+  jpeg_destroy_decompress(&Info);
+  return Cost;
+}
+
 // Decodes into Target; false on any error. Between setjmp and the jumps below live no
 // automatic objects with destructors, and the row buffer comes from libjpeg's own pool,
-// which jpeg_destroy_decompress frees.
+// which jpeg_destroy_decompress frees. libjpeg may hold no more than JpegScratch says: a
+// file that would need more (a coefficient buffer it cannot keep) fails.
 bool DecodeJpegInto(std::span<const std::uint8_t> Bytes, TBitmap32& Target) {
   jpeg_decompress_struct Info{};
   TJpegError Error{};
@@ -76,8 +142,8 @@ bool DecodeJpegInto(std::span<const std::uint8_t> Bytes, TBitmap32& Target) {
   Progress.progress_monitor = JpegLimitScans;
   Info.progress = &Progress;
   jpeg_mem_src(&Info, Bytes.data(), static_cast<unsigned long>(Bytes.size()));
-  jpeg_read_header(&Info, TRUE);
-  if (!FitsSkinImage(Info.image_width, Info.image_height)) JpegErrorExit(reinterpret_cast<j_common_ptr>(&Info));
+  if (!JpegHeaderFits(&Info)) JpegErrorExit(reinterpret_cast<j_common_ptr>(&Info));
+  Info.mem->max_memory_to_use = static_cast<long>(std::min<std::uint64_t>(JpegScratch(&Info), LONG_MAX));
   Info.out_color_space = JCS_RGB;
   jpeg_start_decompress(&Info);
   if (Info.output_components != 3) JpegErrorExit(reinterpret_cast<j_common_ptr>(&Info));
@@ -107,10 +173,21 @@ std::optional<TDecodedImage> DecodeJpeg(std::span<const std::uint8_t> Bytes) {
   return Decoded;
 }
 
+// The header's size, when it is one the decoder takes.
+std::optional<TBmpSize> FittingBmpSize(std::span<const std::uint8_t> Bytes) {
+  try {
+    const TBmpSize Size = ReadBmpSize(Bytes);
+    if (FitsSkinImage(Size.Width, Size.Height)) return Size;
+  } catch (const EBmpError&) {
+  }
+  return std::nullopt;
+}
+
 std::optional<TDecodedImage> DecodeBmp(std::span<const std::uint8_t> Bytes) {
+  // Refused on the header's word, before the pixels are allocated.
+  if (!FittingBmpSize(Bytes)) return std::nullopt;
   try {
     TBmpImage Image = ReadBmp(Bytes);
-    if (!FitsSkinImage(Image.Pixels.Width(), Image.Pixels.Height())) return std::nullopt;
     return TDecodedImage{std::move(Image.Pixels), Image.BitCount == 32};
   } catch (const EBmpError&) {
     return std::nullopt;
@@ -133,6 +210,24 @@ std::optional<TDecodedImage> DecodeSkinImage(std::span<const std::uint8_t> Bytes
     case TSkinImageKind::Jpeg: return DecodeJpeg(Bytes);
     case TSkinImageKind::Png: return DecodePng(Bytes);
     case TSkinImageKind::None: break;
+  }
+  return std::nullopt;
+}
+
+std::optional<TDecodeCost> SkinImageDecodeCost(std::span<const std::uint8_t> Bytes, TSkinImageKind Kind) {
+  switch (Kind) {
+    case TSkinImageKind::Bmp:
+      if (const std::optional<TBmpSize> Size = FittingBmpSize(Bytes))
+        return TDecodeCost{
+            PixelBytesOf(static_cast<std::uint64_t>(Size->Width), static_cast<std::uint64_t>(Size->Height)),
+            256 * sizeof(TPixel32)};  // the colour table
+      return std::nullopt;
+    case TSkinImageKind::Jpeg:
+      return JpegCost(Bytes);
+    case TSkinImageKind::Png:
+      return PngCost(Bytes);
+    case TSkinImageKind::None:
+      break;
   }
   return std::nullopt;
 }

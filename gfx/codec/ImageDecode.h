@@ -25,6 +25,17 @@ struct TDecodedImage {
 
 std::optional<TDecodedImage> DecodeSkinImage(std::span<const std::uint8_t> Bytes, TSkinImageKind Kind);
 
+// The most memory DecodeSkinImage takes for a file, from its header alone (nothing is
+// decoded or allocated): the picture's pixels, which the result keeps, and the scratch of
+// the decoding, freed before it returns. Nothing for a file that gives no picture because
+// its header cannot be read or its size passes MaxSkinImagePixels.
+struct TDecodeCost {
+  std::uint64_t PixelBytes = 0;
+  std::uint64_t ScratchBytes = 0;
+  bool operator==(const TDecodeCost&) const = default;
+};
+std::optional<TDecodeCost> SkinImageDecodeCost(std::span<const std::uint8_t> Bytes, TSkinImageKind Kind);
+
 // A picture without an alpha channel: every pixel opaque except the key colour 0xFF00FF,
 // which becomes transparent (alpha 0, colour kept).
 void MakeKeyColorTransparent(TBitmapView Pixels);

@@ -15,19 +15,21 @@ bool HasKeyColor(const TPixel32* Line, int Width) {
 
 }  // namespace
 
-TKeyColorCount::TKeyColorCount(TConstBitmapView Source)
+TKeyColorCount::TKeyColorCount(TConstBitmapView Source, TSkinLoadBudget& Budget)
     : FWidth(std::max(0, Source.Width - 1)), FHeight(std::max(0, Source.Height - 1)) {
   for (int Y = 0; Y < FHeight; ++Y) {
     if (HasKeyColor(Source.Row(Y), FWidth)) {
-      CountFrom(Source, Y);
+      CountFrom(Source, Y, Budget);
       return;
     }
   }
 }
 
 // The rows above FirstKeyRow hold no key pixel: their counts stay 0.
-void TKeyColorCount::CountFrom(TConstBitmapView Source, int FirstKeyRow) {
-  FCounts.assign(static_cast<std::size_t>(FWidth + 1) * static_cast<std::size_t>(FHeight + 1), 0);
+void TKeyColorCount::CountFrom(TConstBitmapView Source, int FirstKeyRow, TSkinLoadBudget& Budget) {
+  const std::size_t Entries = static_cast<std::size_t>(FWidth + 1) * static_cast<std::size_t>(FHeight + 1);
+  Budget.Take(Entries * sizeof(std::uint32_t));
+  FCounts.assign(Entries, 0);
   const auto Stride = static_cast<std::size_t>(FWidth) + 1;
   for (int Y = FirstKeyRow; Y < FHeight; ++Y) {
     const TPixel32* const Line = Source.Row(Y);
@@ -49,10 +51,14 @@ bool TKeyColorCount::Any(TRect Area) const {
   return At(Area.Right, Area.Bottom) - At(Area.Left, Area.Bottom) - At(Area.Right, Area.Top) + At(Area.Left, Area.Top) > 0;
 }
 
+TKeyColorCorners::~TKeyColorCorners() {
+  for (const auto& [Source, Count] : FCounts) FBudget.GiveBack(Count.TableBytes());
+}
+
 bool TKeyColorCorners::HasKeyColorCorner(TConstBitmapView Source, const TsMaskData& Picture) {
   if (Picture.ImageCount <= 0 || Picture.MaskType < 0 || Source.Row0 == nullptr) return false;
   auto Found = FCounts.find(Source.Row0);
-  if (Found == FCounts.end()) Found = FCounts.emplace(Source.Row0, TKeyColorCount(Source)).first;
+  if (Found == FCounts.end()) Found = FCounts.emplace(Source.Row0, TKeyColorCount(Source, FBudget)).first;
   const TKeyColorCount& Count = Found->second;
   const TRect& R = Picture.R;
   const int W = R.Width() / Picture.ImageCount;

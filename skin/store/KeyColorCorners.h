@@ -11,19 +11,23 @@
 
 #include "gfx/Bitmap32.h"
 #include "gfx/Geometry.h"
+#include "skin/store/SkinLoadBudget.h"
 #include "skin/store/sSkinData.h"
 
 // Key pixels counted over a picture without its last row and column (the corner test never
 // looks there). Most pictures hold no key pixel at all: they are scanned once and get no
 // table, which for a large master bitmap would cost more than the scan.
+// A table is taken from Budget before it is made.
 class TKeyColorCount {
  public:
-  explicit TKeyColorCount(TConstBitmapView Source);
+  TKeyColorCount(TConstBitmapView Source, TSkinLoadBudget& Budget);
   // A key-colour pixel in Area (clipped)?
   bool Any(TRect Area) const;
+  // What the table holds (0 without one).
+  std::uint64_t TableBytes() const { return FCounts.size() * sizeof(std::uint32_t); }
 
  private:
-  void CountFrom(TConstBitmapView Source, int FirstKeyRow);
+  void CountFrom(TConstBitmapView Source, int FirstKeyRow, TSkinLoadBudget& Budget);
 
   int FWidth = 0;   // counted columns
   int FHeight = 0;  // counted rows
@@ -31,12 +35,18 @@ class TKeyColorCount {
   std::vector<std::uint32_t> FCounts;
 };
 
-// The counts of each source picture a load asks about, made on first use.
+// The counts of each source picture a load asks about, made on first use; their tables are
+// held against the load's budget until this goes.
 class TKeyColorCorners {
  public:
+  explicit TKeyColorCorners(TSkinLoadBudget& Budget) : FBudget(Budget) {}
+  ~TKeyColorCorners();
+  TKeyColorCorners(const TKeyColorCorners&) = delete;
+  TKeyColorCorners& operator=(const TKeyColorCorners&) = delete;
   // A corner of any state picture of Picture, cut from Source, holds the key colour?
   bool HasKeyColorCorner(TConstBitmapView Source, const TsMaskData& Picture);
 
  private:
+  TSkinLoadBudget& FBudget;
   std::unordered_map<const void*, TKeyColorCount> FCounts;
 };

@@ -1,7 +1,9 @@
 #include "skin/store/SkinDescription.h"
 
 #include <algorithm>
+#include <new>
 
+#include "skin/store/SkinError.h"
 #include "skin/store/SkinText.h"
 
 namespace {
@@ -20,14 +22,32 @@ std::size_t LineEnd(std::string_view Text, std::size_t Start) {
   return Start;
 }
 
+// What a text costs held in a std::string beyond the string itself: nothing while it fits
+// the string's own room.
+std::uint64_t HeapBytes(std::string_view Text) { return Text.size() < 16 ? 0 : Text.size() + 1; }
+
+// What a section costs: its entry (up to three times while the list grows, as for keys), its
+// name in the entry and in the index, its index node and its list of key positions.
+std::uint64_t SectionBytes(std::string_view Name) {
+  return 3 * sizeof(TSkinSection) + 2 * HeapBytes(Name) + 64 + 24;
+}
+std::uint64_t KeyBytes(std::string_view Name, std::string_view Value) {
+  return 3 * sizeof(TSkinKey) + HeapBytes(Name) + HeapBytes(Value) + 3 * sizeof(std::uint32_t);
+}
+
 }  // namespace
 
 TSkinDescription::TSkinDescription(std::string_view Text) {
+  TSkinLoadBudget Unbounded(UINT64_MAX);
+  *this = TSkinDescription(Text, Unbounded);
+}
+
+TSkinDescription::TSkinDescription(std::string_view Text, TSkinLoadBudget& Budget) {
   // Lines end with CR LF, LF or a lone CR.
   std::size_t Start = 0;
   while (Start < Text.size()) {
     const std::size_t End = LineEnd(Text, Start);
-    AddLine(Text.substr(Start, End - Start));
+    AddLine(Text.substr(Start, End - Start), Budget);
     Start = End;
     if (Start < Text.size() && Text[Start] == '\r') ++Start;
     if (Start < Text.size() && Text[Start] == '\n') ++Start;
@@ -46,11 +66,21 @@ void TSkinDescription::IndexKeys() {
   }
 }
 
-TSkinDescription TSkinDescription::FromBytes(std::span<const std::uint8_t> Bytes) {
-  return TSkinDescription(DecodeSkinText(Bytes));
+TSkinDescription TSkinDescription::FromBytes(std::span<const std::uint8_t> Bytes, TSkinLoadBudget& Budget) {
+  const TBudgetScratch Text(Budget, MaxDecodedSkinTextSize(Bytes));
+  try {
+    return TSkinDescription(DecodeSkinText(Bytes), Budget);
+  } catch (const std::bad_alloc&) {
+    throw ESkinError(SOutOfMemory);
+  }
 }
 
-void TSkinDescription::AddLine(std::string_view Line) {
+TSkinDescription TSkinDescription::FromBytes(std::span<const std::uint8_t> Bytes) {
+  TSkinLoadBudget Budget;
+  return FromBytes(Bytes, Budget);
+}
+
+void TSkinDescription::AddLine(std::string_view Line, TSkinLoadBudget& Budget) {
   Line = Trim(Line);
   if (Line.empty() || Line.front() == ';') return;
   if (Line.front() == '[' && Line.back() == ']' && Line.size() >= 2) {
@@ -60,6 +90,7 @@ void TSkinDescription::AddLine(std::string_view Line) {
       FCurrent = Found->second;
       return;
     }
+    Budget.Take(SectionBytes(Name));
     FCurrent = static_cast<int>(FSections.size());
     FSectionIndex.emplace(Name, FCurrent);
     FSections.push_back({Name, {}});
@@ -67,9 +98,11 @@ void TSkinDescription::AddLine(std::string_view Line) {
   }
   if (FCurrent < 0) return;
   const std::size_t Equal = Line.find('=');
-  TSkinKey Key;
-  Key.Name = std::string(Trim(Line.substr(0, Equal)));
-  if (Equal != std::string_view::npos) Key.Value = std::string(Trim(Line.substr(Equal + 1)));
+  const std::string_view Name = Trim(Line.substr(0, Equal));
+  const std::string_view Value =
+      Equal != std::string_view::npos ? Trim(Line.substr(Equal + 1)) : std::string_view();
+  Budget.Take(KeyBytes(Name, Value));
+  TSkinKey Key{std::string(Name), std::string(Value)};
   FSections[static_cast<std::size_t>(FCurrent)].Keys.push_back(std::move(Key));
 }
 

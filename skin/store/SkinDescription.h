@@ -15,6 +15,8 @@
 #include <string_view>
 #include <vector>
 
+#include "skin/store/SkinLoadBudget.h"
+
 struct TSkinKey {
   std::string Name;
   std::string Value;
@@ -28,9 +30,15 @@ struct TSkinSection {
 class TSkinDescription {
  public:
   TSkinDescription() = default;
-  // Text already decoded to UTF-8.
+  // Text already decoded to UTF-8: the program's own texts, whose size it knows.
   explicit TSkinDescription(std::string_view Text);
-  // A whole file: byte-order mark detection, then parsing.
+  // The same for a text of a skin: every section and key is taken from Budget before it is
+  // added (ESkinError(SSkinTooLarge) when the next one would pass it).
+  TSkinDescription(std::string_view Text, TSkinLoadBudget& Budget);
+  // A whole file: byte-order mark detection, then parsing; the decoded text is held against
+  // Budget while the description is built from it.
+  static TSkinDescription FromBytes(std::span<const std::uint8_t> Bytes, TSkinLoadBudget& Budget);
+  // The same for a file that is all of its load (a budget of its own).
   static TSkinDescription FromBytes(std::span<const std::uint8_t> Bytes);
 
   const std::vector<TSkinSection>& Sections() const { return FSections; }
@@ -41,7 +49,7 @@ class TSkinDescription {
   const std::string* Find(int SectionIndex, std::string_view Key) const;
 
  private:
-  void AddLine(std::string_view Line);
+  void AddLine(std::string_view Line, TSkinLoadBudget& Budget);
 
   std::vector<TSkinSection> FSections;
   // Sorts each section's key positions by name once the text is read.

@@ -17,8 +17,15 @@ inline constexpr const char* SNotPackedFile = "Loaded data is not a packed Norve
 // A stream that ends before a declared size, or a zlib stream that cannot be inflated.
 inline constexpr const char* SStreamReadError = "Stream read error";
 
-// A container whose entries unpack to more than a skin may take (MaxUnpackedTotal).
+// A skin whose load would hold more than it may (MaxSkinLoadBytes): its entries, its
+// description, its pictures.
 inline constexpr const char* SSkinTooLarge = "The skin is too large to be loaded";
+
+// A picture of the skin whose pixels, with what the load holds already, would pass what a
+// load may hold; Name is the picture's file name (UTF-8).
+inline std::string PictureTooLargeText(const std::string& Name) {
+  return "The picture \"" + Name + "\" is too large to be loaded with the skin";
+}
 
 // Memory ran out while a skin was read or built.
 inline constexpr const char* SOutOfMemory = "Not enough memory to load the skin";

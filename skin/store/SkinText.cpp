@@ -30,10 +30,24 @@ void AppendUtf8(std::string& Out, char32_t Code) {
   }
 }
 
+// Each unit (or odd byte) of UTF-16 becomes at most three bytes of UTF-8, a pair four.
+std::size_t Utf16AsUtf8Bound(std::size_t Bytes) { return 3 * ((Bytes + 1) / 2); }
+
+bool IsHighByte(char Byte) { return static_cast<unsigned char>(Byte) >= 0x80; }
+
+// Each byte from 0x80 becomes two or three bytes of UTF-8.
+std::size_t AnsiAsUtf8Size(std::string_view Ansi) {
+  return Ansi.size() + 2 * static_cast<std::size_t>(std::count_if(Ansi.begin(), Ansi.end(), IsHighByte));
+}
+
+std::string_view AsText(std::span<const std::uint8_t> Bytes) {
+  return std::string_view(reinterpret_cast<const char*>(Bytes.data()), Bytes.size());
+}
+
 // UTF-16 units to UTF-8; an unpaired surrogate or an odd last byte becomes U+FFFD.
 std::string Utf16ToUtf8(std::span<const std::uint8_t> Bytes, bool BigEndian) {
   std::string Out;
-  Out.reserve(Bytes.size());
+  Out.reserve(Utf16AsUtf8Bound(Bytes.size()));
   const auto Unit = [&](std::size_t I) -> char32_t {
     const std::uint8_t Lo = Bytes[I + (BigEndian ? 1 : 0)];
     const std::uint8_t Hi = Bytes[I + (BigEndian ? 0 : 1)];
@@ -59,12 +73,12 @@ std::string Utf16ToUtf8(std::span<const std::uint8_t> Bytes, bool BigEndian) {
 }  // namespace
 
 std::string AnsiToUtf8(std::string_view Ansi) {
-  // ASCII, nearly all of a description, is copied in runs rather than byte by byte.
-  const auto IsHigh = [](char Byte) { return static_cast<unsigned char>(Byte) >= 0x80; };
+  // ASCII, nearly all of a description, is copied in runs rather than byte by byte; the
+  // room is made once, so that the text never holds two blocks while it grows.
   std::string Out;
-  Out.reserve(Ansi.size());
+  Out.reserve(AnsiAsUtf8Size(Ansi));
   for (auto At = Ansi.begin(); At != Ansi.end();) {
-    const auto High = std::find_if(At, Ansi.end(), IsHigh);
+    const auto High = std::find_if(At, Ansi.end(), IsHighByte);
     Out.append(At, High);
     if (High == Ansi.end()) break;
     const auto Code = static_cast<unsigned char>(*High);
@@ -79,7 +93,14 @@ std::string DecodeSkinText(std::span<const std::uint8_t> Bytes) {
     return std::string(reinterpret_cast<const char*>(Bytes.data()) + 3, Bytes.size() - 3);
   if (Bytes.size() >= 2 && Bytes[0] == 0xFF && Bytes[1] == 0xFE) return Utf16ToUtf8(Bytes.subspan(2), false);
   if (Bytes.size() >= 2 && Bytes[0] == 0xFE && Bytes[1] == 0xFF) return Utf16ToUtf8(Bytes.subspan(2), true);
-  return AnsiToUtf8(std::string_view(reinterpret_cast<const char*>(Bytes.data()), Bytes.size()));
+  return AnsiToUtf8(AsText(Bytes));
+}
+
+std::size_t MaxDecodedSkinTextSize(std::span<const std::uint8_t> Bytes) {
+  if (Bytes.size() >= 3 && Bytes[0] == 0xEF && Bytes[1] == 0xBB && Bytes[2] == 0xBF) return Bytes.size();
+  if (Bytes.size() >= 2 && ((Bytes[0] == 0xFF && Bytes[1] == 0xFE) || (Bytes[0] == 0xFE && Bytes[1] == 0xFF)))
+    return Utf16AsUtf8Bound(Bytes.size());
+  return AnsiAsUtf8Size(AsText(Bytes));
 }
 
 std::string UpperCaseAscii(std::string_view Text) {

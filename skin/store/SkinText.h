@@ -16,6 +16,8 @@ std::string AnsiToUtf8(std::string_view Ansi);
 // A whole description file to UTF-8: a UTF-8 or UTF-16 (LE or BE) byte-order mark selects
 // that encoding and is dropped; anything else is ANSI.
 std::string DecodeSkinText(std::span<const std::uint8_t> Bytes);
+// What DecodeSkinText allocates for Bytes at most, known before it runs.
+std::size_t MaxDecodedSkinTextSize(std::span<const std::uint8_t> Bytes);
 
 // Upper case of the ASCII letters only; every other byte is kept.
 std::string UpperCaseAscii(std::string_view Text);

@@ -46,13 +46,15 @@ class TPackageReader {
     FPos += Length;
     return AnsiToUtf8(std::string_view(P, Length));
   }
+  // A declared size that no entry can have, or that the bytes left cannot unpack to.
+  bool Impossible(std::uint32_t Size) const {
+    return Size > MaxEntrySize || Size > MaxInflateRatio * Left() + 64;
+  }
   // Inflates the zlib stream at the read position into exactly Size bytes and moves past
   // the stream's end. Output beyond Size is refused as soon as it appears, so a stream that
-  // unpacks to far more than it declares costs no more than its declared size. Room is
-  // what the container's earlier entries left of MaxUnpackedTotal.
-  TBytes Inflate(std::uint32_t Size, std::uint64_t Room) {
-    if (Size > MaxEntrySize || Size > MaxInflateRatio * Left() + 64) ReadError();
-    if (Size > Room) throw ESkinError(SSkinTooLarge);
+  // unpacks to far more than it declares costs no more than its declared size.
+  TBytes Inflate(std::uint32_t Size) {
+    if (Impossible(Size)) ReadError();
     TBytes Out(Size);
     // One byte past the declared size: a stream that fills it says more than it declared.
     std::uint8_t Extra = 0;
@@ -108,7 +110,13 @@ const TacImageItem* TacSkinConvertor::FindFile(const std::string& UpperName) con
 
 namespace {
 
-bool UnpackEntries(TacSkinConvertor& Convertor) {
+// What an entry costs besides its bytes: its item (twice, as the list grows), its name and
+// its place in the name index.
+std::uint64_t EntryOverhead(const std::string& Name) {
+  return 2 * sizeof(TacImageItem) + 3 * Name.size() + 96;
+}
+
+bool UnpackEntries(TacSkinConvertor& Convertor, TSkinLoadBudget& Budget) {
   const std::span<const std::uint8_t> Data = Convertor.PackedData;
   // The header is read as 16 bytes of which a short file leaves the rest zero.
   std::uint8_t Header[HeaderSize] = {};
@@ -121,13 +129,13 @@ bool UnpackEntries(TacSkinConvertor& Convertor) {
   Convertor.ImageCount = static_cast<int>(Count) - 1;
 
   TPackageReader Reader(Data);
-  std::uint64_t Total = 0;
   for (std::uint32_t I = 0; I < Count; ++I) {
     const std::uint32_t NameLength = Reader.U32();
     std::string Name = Reader.Text(NameLength);
     const std::uint32_t Size = Reader.U32();
-    TBytes Unpacked = Reader.Inflate(Size, MaxUnpackedTotal - Total);
-    Total += Size;
+    if (Reader.Impossible(Size)) ReadError();
+    Budget.Take(Size + EntryOverhead(Name));
+    TBytes Unpacked = Reader.Inflate(Size);
     if (SameTextAscii(Name, "Options.dat")) {
       Convertor.Options = std::move(Unpacked);
     } else {
@@ -141,23 +149,37 @@ bool UnpackEntries(TacSkinConvertor& Convertor) {
 
 }  // namespace
 
-bool UnpackSkinPackage(TacSkinConvertor& Convertor) {
+bool UnpackSkinPackage(TacSkinConvertor& Convertor, TSkinLoadBudget& Budget) {
   try {
-    return UnpackEntries(Convertor);
+    return UnpackEntries(Convertor, Budget);
   } catch (const std::bad_alloc&) {
     throw ESkinError(SOutOfMemory);
   }
 }
 
-bool LoadPackedSkinFile(const std::filesystem::path& Path, TacSkinConvertor& Convertor) {
+bool UnpackSkinPackage(TacSkinConvertor& Convertor) {
+  TSkinLoadBudget Budget;
+  return UnpackSkinPackage(Convertor, Budget);
+}
+
+bool LoadPackedSkinFile(const std::filesystem::path& Path, TacSkinConvertor& Convertor,
+                        TSkinLoadBudget& Budget) {
   std::error_code Error;
   if (!std::filesystem::is_regular_file(Path, Error)) return false;
   Convertor.Clear();
+  const std::uintmax_t FileSize = std::filesystem::file_size(Path, Error);
+  if (Error) ReadError();
+  const TBudgetScratch FileBytes(Budget, FileSize);
   std::ifstream File(Path, std::ios::binary);
-  Convertor.OwnedData.assign(std::istreambuf_iterator<char>(File), std::istreambuf_iterator<char>());
-  if (File.bad()) ReadError();
+  try {
+    Convertor.OwnedData.resize(static_cast<std::size_t>(FileSize));
+  } catch (const std::bad_alloc&) {
+    throw ESkinError(SOutOfMemory);
+  }
+  File.read(reinterpret_cast<char*>(Convertor.OwnedData.data()), static_cast<std::streamsize>(FileSize));
+  if (!File) ReadError();
   Convertor.PackedData = Convertor.OwnedData;
-  const bool Unpacked = UnpackSkinPackage(Convertor);
+  const bool Unpacked = UnpackSkinPackage(Convertor, Budget);
   Convertor.PackedData = {};
   Convertor.OwnedData.clear();
   Convertor.OwnedData.shrink_to_fit();

@@ -14,10 +14,9 @@
 #include <unordered_map>
 #include <vector>
 
-using TBytes = std::vector<std::uint8_t>;
+#include "skin/store/SkinLoadBudget.h"
 
-// The most all entries of a container may unpack to together.
-inline constexpr std::uint64_t MaxUnpackedTotal = std::uint64_t{256} << 20;
+using TBytes = std::vector<std::uint8_t>;
 
 // One image entry of a container.
 struct TacImageItem {
@@ -50,14 +49,19 @@ class TacSkinConvertor {
 // container's magic (the caller shows SNotPackedFile). Throws ESkinError(SStreamReadError)
 // for a truncated or lying container, a corrupt zlib stream, or a stream whose output is
 // not exactly its declared size; sizes are checked before anything is allocated.
-// ESkinError(SSkinTooLarge) when the entries declare more than MaxUnpackedTotal together,
+// Each entry, with its name and place in the lists, is taken from Budget before it is
+// unpacked: ESkinError(SSkinTooLarge) when the entries together would pass it,
 // ESkinError(SOutOfMemory) when memory runs out.
+bool UnpackSkinPackage(TacSkinConvertor& Convertor, TSkinLoadBudget& Budget);
+// The same for a container that is all of its load (a budget of its own).
 bool UnpackSkinPackage(TacSkinConvertor& Convertor);
 
-// Nothing when Path does not exist; otherwise clears Convertor, reads the whole file,
+// Nothing when Path does not exist; otherwise clears Convertor, reads the whole file (held
+// against Budget while it is read: a file larger than what is left is refused unread),
 // unpacks it and frees the file's bytes again (the unpacked entries stay). The result of
 // UnpackSkinPackage, or false when there was no file.
-bool LoadPackedSkinFile(const std::filesystem::path& Path, TacSkinConvertor& Convertor);
+bool LoadPackedSkinFile(const std::filesystem::path& Path, TacSkinConvertor& Convertor,
+                        TSkinLoadBudget& Budget);
 
 // One entry for WriteSkinPackage: Name is written byte for byte (ANSI).
 struct TacPackageEntry {

@@ -34,6 +34,11 @@ void CopyRect(const TBitmap32& From, TBitmap32& To, TRect Area) {
     std::copy(From.Row(Y) + Area.Left, From.Row(Y) + Area.Right, To.Row(Y) + Area.Left);
 }
 
+std::uint64_t BitmapBytes(const TBitmap32& Bitmap) {
+  return std::uint64_t{sizeof(TPixel32)} * static_cast<std::uint64_t>(Bitmap.Width()) *
+         static_cast<std::uint64_t>(Bitmap.Height());
+}
+
 // Palette entries that hue and saturation leave alone: the hot link text and the edit
 // status colours.
 bool KeepsPaletteEntry(int Index) {
@@ -70,6 +75,7 @@ void TsSkinStore::AdjustColors() {
     if (FSkin.CommonSkinData.BIKeepHUE == 1)
       Kept.insert(Kept.end(), {"BICONMAX", "BICONMIN", "BICONNORM", "BICONHELP", "SICONMAX", "SICONMIN", "SICONNORM"});
     std::vector<const TBitmap32*> KeptImages;
+    const TBudgetScratch Copy(*FBudget, BitmapBytes(FSkin.MasterBitmap));
     const TBitmap32 Unshifted = FSkin.MasterBitmap;
     ApplyToBitmap(FSkin.MasterBitmap.View(), Op);
     for (const TsMaskData& Picture : FSkin.ma) {
@@ -97,6 +103,7 @@ void TsSkinStore::AdjustColors() {
   if (FBrightness != 0) {
     const int K = PercentToWeight(std::clamp(FBrightness, -100, 100));
     const auto Op = [K](TPixel32 P) { return ScaleBrightness(P, K); };
+    const TBudgetScratch Copy(*FBudget, BitmapBytes(FSkin.MasterBitmap));
     const TBitmap32 Unchanged = FSkin.MasterBitmap;
     ApplyToBitmap(FSkin.MasterBitmap.View(), Op);
     for (const TsMaskData& Picture : FSkin.ma)

@@ -19,6 +19,12 @@ namespace {
 
 constexpr const char* GlobalInfo = "GLOBALINFO";
 
+// What resolving the inherited keys holds while the sections are read: per section, its
+// answer for each of the fifty-odd keys read and the walks' tables; per key of the
+// description, its place among the owners of its name.
+constexpr std::uint64_t InheritanceBytesPerSection = 512;
+constexpr std::uint64_t InheritanceBytesPerKey = 128;
+
 // Keys of [GLOBALINFO], read as written (no inheritance; negative numbers are kept).
 class TGlobalReader {
  public:
@@ -166,9 +172,33 @@ constexpr std::array<TStateKeys, 3> StateKeys{{
      "GRADIENTDATA2", "IMAGEPERCENT2", "TRANSPARENCY2"},
 }};
 
+// The points of a gradient text, the most their parsing can take held against Budget while
+// it runs and the array kept taken from it.
+TsGradArray ParseGradientWithinBudget(std::string_view Text, TSkinLoadBudget& Budget) {
+  TsGradArray Points;
+  {
+    const TBudgetScratch Parsing(Budget, MaxGradientParseBytes(Text.size()));
+    Points = ParseGradient(Text);
+  }
+  Budget.Take(Points.capacity() * sizeof(TsGradPoint));
+  return Points;
+}
+
+// What copying a state or a section adds: the gradient points; the rest is in the section's
+// own share.
+std::uint64_t GradientBytes(const TsGenState& State) {
+  return State.GradientArray.size() * sizeof(TsGradPoint);
+}
+std::uint64_t GradientBytes(const TsGeneralData& Data) {
+  std::uint64_t Bytes = 0;
+  for (const TsGenState& State : Data.Props) Bytes += GradientBytes(State);
+  return Bytes;
+}
+
 // The keys of one state applied over State: an absent key keeps its value (for a skin's
 // own section, the state defaults).
-TsGenState ReadState(const TInheritedReader& Reader, const TStateKeys& Keys, TsGenState State) {
+TsGenState ReadState(const TInheritedReader& Reader, const TStateKeys& Keys, TsGenState State,
+                     TSkinLoadBudget& Budget) {
   State.Color = Reader.Int(Keys.Color, State.Color);
   State.FontColor.Color = Reader.Int(Keys.FontColor, State.FontColor.Color);
   State.FontColor.Left = Reader.Int(Keys.Left, State.FontColor.Left);
@@ -182,7 +212,7 @@ TsGenState ReadState(const TInheritedReader& Reader, const TStateKeys& Keys, TsG
   State.Transparency = Reader.Int(Keys.Transparency, State.Transparency);
   const std::string* Gradient = Reader.Text(Keys.GradientData);
   if (Gradient && Gradient->size() >= 4) {
-    State.GradientArray = ParseGradient(*Gradient);
+    State.GradientArray = ParseGradientWithinBudget(*Gradient, Budget);
   } else if (Gradient || State.GradientArray.empty()) {
     // A text too short for a gradient, or no points at all: no gradient share either.
     State.GradientArray.clear();
@@ -192,7 +222,7 @@ TsGenState ReadState(const TInheritedReader& Reader, const TStateKeys& Keys, TsG
 }
 
 // The keys of a section applied over Data (the defaults for a skin's own section).
-TsGeneralData ReadSection(const TInheritedReader& Reader, TsGeneralData Data) {
+TsGeneralData ReadSection(const TInheritedReader& Reader, TsGeneralData Data, TSkinLoadBudget& Budget) {
   if (const std::string* Parent = Reader.Own("PARENTCLASS")) Data.ParentClass = *Parent;
   Data.ReservedBoolean = Reader.Boolean("RESERVEDBOOLEAN", Data.ReservedBoolean);
   Data.GiveOwnFont = Reader.Boolean("GIVEOWNFONT", Data.GiveOwnFont);
@@ -204,10 +234,20 @@ TsGeneralData ReadSection(const TInheritedReader& Reader, TsGeneralData Data) {
   Data.OuterOffset = {Reader.IntAtMost("OUTOFFSL", Offset.Left, 255), Reader.IntAtMost("OUTOFFST", Offset.Top, 255),
                       Reader.IntAtMost("OUTOFFSR", Offset.Right, 255), Reader.IntAtMost("OUTOFFSB", Offset.Bottom, 255)};
   Data.OuterOpacity = Reader.IntAtMost("OUTOPACITY", Data.OuterOpacity, 255);
-  Data.Props[0] = ReadState(Reader, StateKeys[0], Data.Props[0]);
-  Data.Props[1] = Data.States < 2 ? Data.Props[0] : ReadState(Reader, StateKeys[1], Data.Props[1]);
+  Data.Props[0] = ReadState(Reader, StateKeys[0], Data.Props[0], Budget);
+  if (Data.States < 2) {
+    Budget.Take(GradientBytes(Data.Props[0]));
+    Data.Props[1] = Data.Props[0];
+  } else {
+    Data.Props[1] = ReadState(Reader, StateKeys[1], Data.Props[1], Budget);
+  }
   Data.UseState2 = Reader.Int("USESTATE2", Data.UseState2 ? 1 : 0) == 1;
-  Data.Props[2] = Data.UseState2 ? ReadState(Reader, StateKeys[2], Data.Props[2]) : Data.Props[1];
+  if (Data.UseState2) {
+    Data.Props[2] = ReadState(Reader, StateKeys[2], Data.Props[2], Budget);
+  } else {
+    Budget.Take(GradientBytes(Data.Props[1]));
+    Data.Props[2] = Data.Props[1];
+  }
   return Data;
 }
 
@@ -238,9 +278,25 @@ void TsSkinStore::LoadAllGeneralData() {
   if (FDescription) {
     FSkin.CommonSkinData.Version = ParseVersion(TGlobalReader(*FDescription).Text("VERSION"));
     LoadGlobalInfo();
+    const std::vector<TSkinSection>& Sections = FDescription->Sections();
+    // Each section's data, names and lookups are taken at once, before any is built; the
+    // answers of inheritance are held while the sections are read.
+    std::uint64_t SectionBytes = 0, KeyCount = 0;
+    for (std::size_t S = 0; S < Sections.size(); ++S) {
+      const std::string* Parent = FDescription->Find(static_cast<int>(S), "PARENTCLASS");
+      SectionBytes +=
+          sizeof(TsGeneralData) + 2 * Sections[S].Name.size() + (Parent ? Parent->size() : 0) + 128;
+      KeyCount += Sections[S].Keys.size();
+    }
+    FBudget->Take(SectionBytes);
+    const TBudgetScratch Answers(
+        *FBudget, Sections.size() * InheritanceBytesPerSection + KeyCount * InheritanceBytesPerKey);
+    const std::size_t Common = FCommonSections ? FCommonSections->Sections().size() : 0;
+    FSkin.gd.reserve(Sections.size() + Common + 2);
     TInheritance Inheritance(*FDescription);
-    for (std::size_t S = 0; S < FDescription->Sections().size(); ++S) {
-      TsGeneralData Data = ReadSection(TInheritedReader(Inheritance, static_cast<int>(S)), TsGeneralData());
+    for (std::size_t S = 0; S < Sections.size(); ++S) {
+      TsGeneralData Data =
+          ReadSection(TInheritedReader(Inheritance, static_cast<int>(S)), TsGeneralData(), *FBudget);
       Data.ClassName = FDescription->Sections()[S].Name;
       AddSection(std::move(Data));
     }
@@ -385,12 +441,16 @@ void TsSkinStore::MergeCommonSections() {
     const int Existing = GetSkinIndex(Sections[S].Name);
     if (Existing >= 0) {
       TsGeneralData& Data = FSkin.gd[static_cast<std::size_t>(Existing)];
-      Data = ReadSection(Reader, std::move(Data));
+      Data = ReadSection(Reader, std::move(Data), *FBudget);
       continue;
     }
     const std::string* Parent = Reader.Own("PARENTCLASS");
     const int ParentIndex = Parent ? GetSkinIndex(*Parent) : -1;
-    TsGeneralData Data = ReadSection(Reader, ParentIndex >= 0 ? FSkin.gd[static_cast<std::size_t>(ParentIndex)] : TsGeneralData());
+    const TsGeneralData* const ParentData =
+        ParentIndex >= 0 ? &FSkin.gd[static_cast<std::size_t>(ParentIndex)] : nullptr;
+    FBudget->Take(sizeof(TsGeneralData) + 2 * Sections[S].Name.size() + 128 +
+                  (ParentData ? GradientBytes(*ParentData) : 0));
+    TsGeneralData Data = ReadSection(Reader, ParentData ? *ParentData : TsGeneralData(), *FBudget);
     Data.ClassName = Sections[S].Name;
     AddSection(std::move(Data));
   }

@@ -27,7 +27,7 @@ int CornerTypeOf(const TsMaskData& Picture, TConstBitmapView Source, TKeyColorCo
 void TsSkinStore::LoadAllMasks() {
   if (!FDescription) return;
   LoadMasterBitmap();
-  TKeyColorCorners Corners;
+  TKeyColorCorners Corners(*FBudget);
   const std::vector<TSkinSection>& Sections = FDescription->Sections();
   for (std::size_t S = 0; S < Sections.size(); ++S) {
     bool MasterSkipped = Sections[S].Name != "GLOBALINFO";
@@ -67,6 +67,9 @@ void TsSkinStore::AddCommonPictures() {
 }
 
 TsMaskData& TsSkinStore::AddPicture(int Section, std::string_view ClassName, std::string_view PropertyName) {
+  // The picture (up to three times while the list grows), its names, and its four lookup
+  // keys of both names with their nodes.
+  FBudget->Take(3 * sizeof(TsMaskData) + 6 * (ClassName.size() + PropertyName.size()) + 4 * (96 + 16));
   TsMaskData& Picture = FSkin.ma.emplace_back();
   Picture.ClassName = ClassName;
   Picture.PropertyName = PropertyName;

@@ -62,6 +62,12 @@ TsSkinStore::TsSkinStore(TsSkin Skin) : TsSkinStore() {
 
 void TsSkinStore::LoadSkin(const TSkinDescription* Description, const TacSkinConvertor* Package,
                            const TSkinDescription& CommonSections) {
+  TSkinLoadBudget Budget;
+  LoadSkin(Description, Package, Budget, CommonSections);
+}
+
+void TsSkinStore::LoadSkin(const TSkinDescription* Description, const TacSkinConvertor* Package,
+                           TSkinLoadBudget& Budget, const TSkinDescription& CommonSections) {
   TsSkinStore Fresh;
   Fresh.FSystem = FSystem;
   Fresh.FSkinPath = FSkinPath;
@@ -71,7 +77,7 @@ void TsSkinStore::LoadSkin(const TSkinDescription* Description, const TacSkinCon
   Fresh.FExtendedBorders = FExtendedBorders;
   Fresh.FBuiltInShadows = FBuiltInShadows;
   try {
-    Fresh.Build(Description, Package, CommonSections);
+    Fresh.Build(Description, Package, Budget, CommonSections);
   } catch (const EConvertError& Error) {
     // The gradient parser's conversion error, as the one error type of a skin load.
     throw ESkinError(Error.what());
@@ -100,7 +106,8 @@ void TsSkinStore::TakeSkinOf(TsSkinStore& Fresh) {
 }
 
 void TsSkinStore::Build(const TSkinDescription* Description, const TacSkinConvertor* Package,
-                        const TSkinDescription& CommonSections) {
+                        TSkinLoadBudget& Budget, const TSkinDescription& CommonSections) {
+  FBudget = &Budget;
   FDescription = Description;
   FPackage = Package;
   FCommonSections = &CommonSections;
@@ -112,9 +119,40 @@ void TsSkinStore::Build(const TSkinDescription* Description, const TacSkinConver
   InitConstantIndexes();
   // The inputs belong to the caller and are not kept past the load (a fresh store is
   // dropped when the load throws, so they need no clearing then).
+  FBudget = nullptr;
   FDescription = nullptr;
   FPackage = nullptr;
   FCommonSections = nullptr;
+}
+
+std::optional<std::span<const std::uint8_t>> TsSkinStore::SkinFileBytes(const std::string& Name,
+                                                                        std::optional<TBytes>& FromDisk,
+                                                                        std::optional<TBudgetScratch>& Held) {
+  if (FPackage) {
+    const TacImageItem* const Item = FPackage->FindFile(Name);
+    if (!Item) return std::nullopt;
+    return Item->FileStream;
+  }
+  const std::filesystem::path Path = SkinFilePath(FSkinPath, Name);
+  std::error_code Error;
+  const std::uintmax_t Size = std::filesystem::file_size(Path, Error);
+  if (Error) return std::nullopt;
+  Held.emplace(*FBudget, Size);
+  FromDisk = ReadWholeFile(Path);
+  if (!FromDisk) return std::nullopt;
+  return *FromDisk;
+}
+
+std::optional<TDecodedImage> TsSkinStore::DecodeWithinBudget(std::span<const std::uint8_t> Bytes,
+                                                             TSkinImageKind Kind, const std::string& Name) {
+  const std::optional<TDecodeCost> Cost = SkinImageDecodeCost(Bytes, Kind);
+  if (!Cost) return std::nullopt;
+  if (!FBudget->Fits(Cost->PixelBytes + Cost->ScratchBytes)) throw ESkinError(PictureTooLargeText(Name));
+  FBudget->Take(Cost->PixelBytes);
+  const TBudgetScratch Scratch(*FBudget, Cost->ScratchBytes);
+  std::optional<TDecodedImage> Decoded = DecodeSkinImage(Bytes, Kind);
+  if (!Decoded) FBudget->GiveBack(Cost->PixelBytes);
+  return Decoded;
 }
 
 std::shared_ptr<const TBitmap32> TsSkinStore::LoadSkinImage(const std::string& UpperName) {
@@ -122,20 +160,15 @@ std::shared_ptr<const TBitmap32> TsSkinStore::LoadSkinImage(const std::string& U
     return FSkin.ExtArray[Cached->second].Bmp;
 
   std::optional<TBytes> FromDisk;
-  std::span<const std::uint8_t> Bytes;
-  if (FPackage) {
-    const TacImageItem* const Item = FPackage->FindFile(UpperName);
-    if (!Item) return nullptr;
-    Bytes = Item->FileStream;
-  } else {
-    FromDisk = ReadWholeFile(SkinFilePath(FSkinPath, UpperName));
-    if (!FromDisk) return nullptr;
-    Bytes = *FromDisk;
-  }
+  std::optional<TBudgetScratch> Held;
+  const std::optional<std::span<const std::uint8_t>> Bytes = SkinFileBytes(UpperName, FromDisk, Held);
+  if (!Bytes) return nullptr;
 
+  // The cache's entry and its place in the name index.
+  FBudget->Take(sizeof(TacExtFileData) * 3 + 2 * UpperName.size() + 96);
   const TSkinImageKind Kind = SkinImageKindOf(UpperName);
   auto Image = std::make_shared<TBitmap32>();
-  if (std::optional<TDecodedImage> Decoded = DecodeSkinImage(Bytes, Kind)) {
+  if (std::optional<TDecodedImage> Decoded = DecodeWithinBudget(*Bytes, Kind, UpperName)) {
     *Image = std::move(Decoded->Pixels);
     if (!Decoded->HasAlpha) {
       MakeKeyColorTransparent(Image->View());
@@ -152,30 +185,29 @@ std::shared_ptr<const TBitmap32> TsSkinStore::LoadSkinImage(const std::string& U
 void TsSkinStore::LoadMasterBitmap() {
   const std::string* const Name = FDescription->Find("GLOBALINFO", "MASTERBITMAP");
   if (!Name || Name->empty()) return;
+  // Skins write the name in upper case; in a package it is compared as written.
   std::optional<TBytes> FromDisk;
-  std::span<const std::uint8_t> Bytes;
-  if (FPackage) {
-    // Skins write the name in upper case; it is compared as written.
-    const TacImageItem* const Item = FPackage->FindFile(*Name);
-    if (!Item) return;
-    Bytes = Item->FileStream;
-  } else {
-    FromDisk = ReadWholeFile(SkinFilePath(FSkinPath, *Name));
-    if (!FromDisk) return;
-    Bytes = *FromDisk;
-  }
-  std::optional<TDecodedImage> Decoded = DecodeSkinImage(Bytes, SkinImageKindOf(UpperCaseAscii(*Name)));
+  std::optional<TBudgetScratch> Held;
+  const std::optional<std::span<const std::uint8_t>> Bytes = SkinFileBytes(*Name, FromDisk, Held);
+  if (!Bytes) return;
+  std::optional<TDecodedImage> Decoded =
+      DecodeWithinBudget(*Bytes, SkinImageKindOf(UpperCaseAscii(*Name)), *Name);
   if (!Decoded) return;
   FSkin.MasterBitmap = std::move(Decoded->Pixels);
   if (!Decoded->HasAlpha) MakeKeyColorTransparent(FSkin.MasterBitmap.View());
 }
 
-std::shared_ptr<const TBitmap32> TsSkinStore::LoadCommonImage(const std::string& Name) const {
+std::shared_ptr<const TBitmap32> TsSkinStore::LoadCommonImage(const std::string& Name) {
   // The common text belongs to the application, not to the skin: its files are always read
   // from disk, even while the skin itself comes from a package.
-  const std::optional<TBytes> Bytes = ReadWholeFile(SkinFilePath(FSkinPath, Name));
+  const std::filesystem::path Path = SkinFilePath(FSkinPath, Name);
+  std::error_code Error;
+  const std::uintmax_t Size = std::filesystem::file_size(Path, Error);
+  if (Error) return nullptr;
+  const TBudgetScratch Held(*FBudget, Size);
+  const std::optional<TBytes> Bytes = ReadWholeFile(Path);
   if (!Bytes) return nullptr;
-  std::optional<TDecodedImage> Decoded = DecodeSkinImage(*Bytes, TSkinImageKind::Bmp);
+  std::optional<TDecodedImage> Decoded = DecodeWithinBudget(*Bytes, TSkinImageKind::Bmp, Name);
   if (!Decoded || Decoded->Pixels.Width() <= 0) return nullptr;
   if (!Decoded->HasAlpha) MakeKeyColorTransparent(Decoded->Pixels.View());
   return std::make_shared<const TBitmap32>(std::move(Decoded->Pixels));
@@ -217,6 +249,9 @@ void TsSkinStore::CheckShadows() {
   }
   // One image serves both states; of two, the first is the inactive form's.
   const TBitmap32& Source = Picture->Bmp ? *Picture->Bmp : FSkin.MasterBitmap;
+  if (Picture->Width > 0 && Picture->Height > 0)
+    FBudget->Take(2 * std::uint64_t{sizeof(TPixel32)} * static_cast<std::uint64_t>(Picture->Width) *
+                  static_cast<std::uint64_t>(Picture->Height));
   FSkin.ShdiTemplate = StatePicture(*Picture, Source, 0);
   FSkin.ShdaTemplate = StatePicture(*Picture, Source, Picture->ImageCount > 1 ? 1 : 0);
 }

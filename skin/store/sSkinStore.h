@@ -14,8 +14,10 @@
 #include <vector>
 
 #include "gfx/StretchCache.h"
-#include "skin/store/SkinDescription.h"
+#include "gfx/codec/ImageDecode.h"
 #include "skin/store/KeyColorCorners.h"
+#include "skin/store/SkinDescription.h"
+#include "skin/store/SkinLoadBudget.h"
 #include "skin/store/acSkinPackage.h"
 #include "skin/store/sSkinData.h"
 
@@ -102,7 +104,14 @@ class TsSkinStore {
   // defaults. CommonSections is the application's text merged into every skin: its sections
   // join the section array and the .BMP files it names become extra pictures (ignored
   // without a description).
+  // Everything the load builds, and the scratch of building it, is taken from Budget (what
+  // unpacking and reading the description left of it) before it is allocated: a picture
+  // whose pixels and decoding would pass what is left ends the load with its name
+  // (PictureTooLargeText), anything else with SSkinTooLarge.
   // Throws ESkinError: conversion errors, a skin too large, not enough memory.
+  void LoadSkin(const TSkinDescription* Description, const TacSkinConvertor* Package, TSkinLoadBudget& Budget,
+                const TSkinDescription& CommonSections = TSkinDescription());
+  // The same for a description that is all of its load (a budget of its own).
   void LoadSkin(const TSkinDescription* Description, const TacSkinConvertor* Package,
                 const TSkinDescription& CommonSections = TSkinDescription());
   // Frees every picture and empties every array (skinning switched off).
@@ -140,7 +149,7 @@ class TsSkinStore {
   // Swaps in the skin and lookups of Fresh.
   void TakeSkinOf(TsSkinStore& Fresh);
   // The whole load into this (fresh) store.
-  void Build(const TSkinDescription* Description, const TacSkinConvertor* Package,
+  void Build(const TSkinDescription* Description, const TacSkinConvertor* Package, TSkinLoadBudget& Budget,
              const TSkinDescription& CommonSections);
   void LoadAllMasks();
   void LoadAllGeneralData();
@@ -151,6 +160,16 @@ class TsSkinStore {
   // ExtArray; null when there is no such file. An image that could not be decoded is an
   // empty bitmap, which callers treat as no image.
   std::shared_ptr<const TBitmap32> LoadSkinImage(const std::string& UpperName);
+  // The bytes of a skin file: the package's entry, or the file read from disk, held against
+  // the budget while Held lives. Null when there is no such file.
+  std::optional<std::span<const std::uint8_t>> SkinFileBytes(const std::string& Name,
+                                                             std::optional<TBytes>& FromDisk,
+                                                             std::optional<TBudgetScratch>& Held);
+  // The picture of Bytes decoded, its pixels taken from the budget first and its decoding's
+  // scratch held while it runs; nothing when it cannot be decoded. A picture that would pass
+  // the budget throws ESkinError(PictureTooLargeText(Name)).
+  std::optional<TDecodedImage> DecodeWithinBudget(std::span<const std::uint8_t> Bytes, TSkinImageKind Kind,
+                                                  const std::string& Name);
 
   // Steps of the loaders, in the files named after them.
   void AddPicturesOfKey(int Section, const TSkinKey& Key, TKeyColorCorners& Corners);
@@ -160,7 +179,7 @@ class TsSkinStore {
   void LoadMasterBitmap();
   void AddCommonPictures();
   // A .BMP file of the common text, from disk; null when missing, unreadable or empty.
-  std::shared_ptr<const TBitmap32> LoadCommonImage(const std::string& Name) const;
+  std::shared_ptr<const TBitmap32> LoadCommonImage(const std::string& Name);
   void LoadGlobalInfo();
   void LoadOuterEffect(int Index, const char* Prefix);
   void MergeCommonSections();
@@ -200,6 +219,7 @@ class TsSkinStore {
   TsBuiltInShadows FBuiltInShadows;
 
   // Valid only while a load runs.
+  TSkinLoadBudget* FBudget = nullptr;
   const TSkinDescription* FDescription = nullptr;
   const TacSkinConvertor* FPackage = nullptr;
   const TSkinDescription* FCommonSections = nullptr;

@@ -268,7 +268,8 @@ TEST_F(InternalSkin, WindowFrameCornersHaveNoKeyColour) {
   for (const char* Name : {"FORM", "FORMTITLE"}) {
     const TsMaskData& Frame = Picture(Name, "BORDERSMASK");
     EXPECT_EQ(Frame.CornerType, 0) << Name;
-    EXPECT_FALSE(TKeyColorCorners().HasKeyColorCorner(Store->MasterBitmap().View(), Frame)) << Name;
+    TSkinLoadBudget Budget;
+    EXPECT_FALSE(TKeyColorCorners(Budget).HasKeyColorCorner(Store->MasterBitmap().View(), Frame)) << Name;
   }
 }
 

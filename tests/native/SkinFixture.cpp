@@ -220,3 +220,107 @@ TBytes BigEntriesSkin(int Entries, std::uint32_t EntryBytes) {
   for (std::size_t At = 0; At < 4; ++At) Out[4 + At] = static_cast<std::uint8_t>(Count >> (8 * At));
   return Out;
 }
+
+namespace {
+
+std::string GradientGroups(int Points) {
+  std::string Text;
+  Text.reserve(static_cast<std::size_t>(Points) * 10);
+  for (int I = 0; I < Points; ++I) Text += I == 0 ? "1;1;1;0;0" : ";1;1;1;0;0";
+  return Text;
+}
+
+void PutBigEndian32(TBytes& Out, std::uint32_t Value) {
+  for (int Shift = 24; Shift >= 0; Shift -= 8) Out.push_back(static_cast<std::uint8_t>(Value >> Shift));
+}
+
+// A PNG chunk: length, type, data, CRC over type and data.
+void PutChunk(TBytes& Out, const char* Type, const TBytes& Data) {
+  PutBigEndian32(Out, static_cast<std::uint32_t>(Data.size()));
+  const std::size_t TypeAt = Out.size();
+  Out.insert(Out.end(), Type, Type + 4);
+  Out.insert(Out.end(), Data.begin(), Data.end());
+  const uLong Crc = crc32(0, Out.data() + TypeAt, static_cast<uInt>(Out.size() - TypeAt));
+  PutBigEndian32(Out, static_cast<std::uint32_t>(Crc));
+}
+
+}  // namespace
+
+TBytes LongGradientSkin(int Points) {
+  return PackSkin("[S]\nGRADIENTDATA=" + GradientGroups(Points) + "\n", {});
+}
+
+TBytes InheritedGradientSkin(int Points, int Sections) {
+  std::string Options = "[S0]\nGRADIENTDATA=" + GradientGroups(Points) + "\n";
+  for (int I = 1; I < Sections; ++I)
+    Options += std::string("[S") + std::to_string(I) + std::string("]\nPARENTCLASS=S0\n");
+  return PackSkin(Options, {});
+}
+
+TBytes ManySectionsSkin(int Sections) {
+  std::string Options;
+  for (int I = 0; I < Sections; ++I) Options += std::string("[S") + std::to_string(I) + std::string("]\n");
+  return PackSkin(Options, {});
+}
+
+TBytes ManyKeysSkin(int Keys) {
+  std::string Options = "[S]\n";
+  Options.reserve(Options.size() + 2 * static_cast<std::size_t>(Keys));
+  for (int I = 0; I < Keys; ++I) Options += "K\n";
+  return PackSkin(Options, {});
+}
+
+TBytes OneBitBmp(int Width, int Height, std::uint32_t Colour0) {
+  const std::uint32_t RowBytes = (static_cast<std::uint32_t>(Width) + 31) / 32 * 4;
+  const std::uint32_t PixelOffset = 14 + 40 + 2 * 4;
+  TBytes Out{'B', 'M'};
+  PutU32(Out, PixelOffset + RowBytes * static_cast<std::uint32_t>(Height));
+  PutU32(Out, 0);
+  PutU32(Out, PixelOffset);
+  PutU32(Out, 40);
+  PutU32(Out, static_cast<std::uint32_t>(Width));
+  PutU32(Out, static_cast<std::uint32_t>(Height));
+  PutU16(Out, 1);
+  PutU16(Out, 1);
+  for (int Field = 0; Field < 6; ++Field) PutU32(Out, 0);  // BI_RGB, sizes, resolution, colours
+  // The table holds blue, green, red, 0: entry 0 is Colour0, entry 1 white.
+  for (const std::uint32_t Colour : {Colour0, 0xFFFFFFu}) {
+    Out.push_back(static_cast<std::uint8_t>(Colour >> 16));
+    Out.push_back(static_cast<std::uint8_t>(Colour >> 8));
+    Out.push_back(static_cast<std::uint8_t>(Colour));
+    Out.push_back(0);
+  }
+  Out.resize(Out.size() + static_cast<std::size_t>(RowBytes) * static_cast<std::size_t>(Height), 0);
+  return Out;
+}
+
+TBytes OneBitPicturesSkin(int Count, int Side) {
+  std::string Options = "[S]\n";
+  std::vector<std::pair<std::string, TBytes>> Images;
+  for (int I = 0; I < Count; ++I) {
+    const std::string Number = std::to_string(I);
+    Options += std::string("K") + Number + std::string("=!P") + Number + std::string(".BMP!1!0!1\n");
+    Images.emplace_back(std::string("P") + Number + std::string(".BMP"), OneBitBmp(Side, Side, 0));
+  }
+  return PackSkin(Options, Images);
+}
+
+TBytes KeyColouredMasterSkin(int Side) {
+  const std::string Options = "[GLOBALINFO]\nMASTERBITMAP=MASTER.BMP\n[S]\nBORDERSMASK=^0000^0000^" +
+                              Field4(Side) + "^" + Field4(Side) + "^0004^0004^0004^0004^1^0^0^0\n";
+  return PackSkin(Options, {{"Master.bmp", OneBitBmp(Side, Side, 0xFF00FFu)}});
+}
+
+TBytes PngGlowSkin(int Side) {
+  TBytes Png{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+  TBytes Header;
+  PutBigEndian32(Header, static_cast<std::uint32_t>(Side));
+  PutBigEndian32(Header, static_cast<std::uint32_t>(Side));
+  Header.insert(Header.end(), {8, 6, 0, 0, 0});  // 8-bit RGBA, deflate, filters, no interlace
+  PutChunk(Png, "IHDR", Header);
+  // Every row: filter 0 and transparent black pixels.
+  PutChunk(Png, "IDAT",
+           ZeroStream((4 * static_cast<std::uint32_t>(Side) + 1) * static_cast<std::uint32_t>(Side)));
+  PutChunk(Png, "IEND", {});
+  return PackSkin("[BUTTON]\nGLOW=1\nGLOW0=!GLOW.PNG!1!0!3!0008!0008!0008!0008!1\n", {{"Glow.png", Png}});
+}

@@ -36,3 +36,25 @@ TBytes KeyedBordersSkin(int Side, int Borders);
 TBytes ManyPicturesSkin(int Pictures);
 // Options.dat and Entries entries of EntryBytes zero bytes each, honestly declared.
 TBytes BigEntriesSkin(int Entries, std::uint32_t EntryBytes);
+
+// Hostile skins: a few KiB packed, far more unpacked, parsed or decoded.
+// One section whose GRADIENTDATA is Points groups "1;1;1;0;0", ten characters each with
+// their separator.
+TBytes LongGradientSkin(int Points);
+// Section S0 with a gradient of Points such groups, and S1 .. S(Sections-1) naming it as
+// PARENTCLASS, so that each inherits the gradient.
+TBytes InheritedGradientSkin(int Points, int Sections);
+// Sections [S0] .. [S(Sections-1)] with no keys.
+TBytes ManySectionsSkin(int Sections);
+// One section holding Keys keys "K" without value.
+TBytes ManyKeysSkin(int Keys);
+// A 1-bit Width x Height bitmap file whose pixels all take the first colour of its table,
+// Colour0 (a TColor).
+TBytes OneBitBmp(int Width, int Height, std::uint32_t Colour0);
+// Pictures P0.BMP .. P(Count-1).BMP, each a 1-bit Side x Side black bitmap, named in turn by
+// the keys K0 .. of section S as separate images.
+TBytes OneBitPicturesSkin(int Count, int Side);
+// A Side x Side 1-bit master bitmap of the key colour with a border picture over all of it.
+TBytes KeyColouredMasterSkin(int Side);
+// A Side x Side transparent PNG (8-bit RGBA) as the glow picture GLOW0 of BUTTON.
+TBytes PngGlowSkin(int Side);

@@ -2,13 +2,14 @@
 #include <zlib.h>
 
 #include <cstdlib>
+#include <optional>
 #include <vector>
 
 #include "SkinFixture.h"
 #include "gfx/codec/BmpCodec.h"
+#include "gfx/codec/ImageDecode.h"
 #include "gfx/codec/LittleEndian.h"
 #include "gfx/codec/PngEncode.h"
-#include "gfx/codec/ImageDecode.h"
 
 namespace {
 
@@ -138,3 +139,48 @@ TEST(SkinImageDecode, KeyColourBecomesTransparentAndEverythingElseOpaque) {
 }
 
 }  // namespace
+
+namespace {
+
+struct TCostCase {
+  const char* Name;
+  TBytes File;
+  TSkinImageKind Kind;
+  std::optional<TDecodeCost> Cost;
+};
+
+}  // namespace
+
+TEST(SkinImageDecode, CostIsKnownFromTheHeaderAlone) {
+  const TBytes Garbage(300, 0x5A);
+  const std::vector<TCostCase> Cases{
+      // 4096 x 4096 x 4 bytes; a colour table of 256 entries.
+      {"1-bit BMP of 4096 x 4096", OneBitBmp(4096, 4096, 0), TSkinImageKind::Bmp,
+       TDecodeCost{67'108'864, 1'024}},
+      // More pixels than a skin picture may have: no picture, whatever its file holds.
+      {"1-bit BMP of 8192 x 8192", OneBitBmp(8192, 8192, 0), TSkinImageKind::Bmp, std::nullopt},
+      // 300 x 200 x 4; rows of 4 x 300 + 1 bytes, 200 of them, and libpng's 8 MiB for a chunk.
+      {"PNG header of 300 x 200", PngHeaderOnly(300, 200), TSkinImageKind::Png,
+       TDecodeCost{240'000, 8'628'808}},
+      {"PNG header of 100000 x 100000", PngHeaderOnly(100000, 100000), TSkinImageKind::Png, std::nullopt},
+      // One scan: 64 x (20 + 64) x 3 bytes of rows and a MiB; no coefficients kept.
+      {"baseline JPEG of 20 x 20", EncodeJpeg(PatternPicture(20, 20, 255), 90), TSkinImageKind::Jpeg,
+       TDecodeCost{1'600, 1'064'704}},
+      {"garbage as BMP", Garbage, TSkinImageKind::Bmp, std::nullopt},
+      {"garbage as PNG", Garbage, TSkinImageKind::Png, std::nullopt},
+      {"garbage as JPEG", Garbage, TSkinImageKind::Jpeg, std::nullopt},
+      {"unknown kind", OneBitBmp(2, 2, 0), TSkinImageKind::None, std::nullopt},
+  };
+  for (const TCostCase& Case : Cases)
+    EXPECT_EQ(SkinImageDecodeCost(Case.File, Case.Kind), Case.Cost) << Case.Name;
+}
+
+TEST(SkinImageDecode, PictureTooLargeIsRefusedBeforeItsPixels) {
+  // An 8192 x 8192 1-bit file decodes to nothing, as its cost says.
+  EXPECT_FALSE(DecodeSkinImage(OneBitBmp(8192, 8192, 0), TSkinImageKind::Bmp).has_value());
+  const std::optional<TDecodedImage> Largest =
+      DecodeSkinImage(OneBitBmp(4096, 4096, 0xFF00FFu), TSkinImageKind::Bmp);
+  ASSERT_TRUE(Largest.has_value());
+  EXPECT_EQ(Largest->Pixels.Width(), 4096);
+  EXPECT_EQ(Largest->Pixels.Row(4095)[4095], MakePixel32(255, 0, 255, 255));
+}

@@ -78,7 +78,7 @@ TEST(SkinLoadBounds, ManyEntriesEachNamedOnceAreFoundByName) {
 }
 
 TEST(SkinLoadBounds, EntriesBeyondTheTotalCapAreRefusedWithTheirText) {
-  // Twenty honest entries of 64 MiB: the fifth would pass 256 MiB.
+  // Twenty honest entries of 64 MiB: the fourth would pass what a load may hold (224 MiB).
   TacSkinConvertor Package;
   const TBytes Container = BigEntriesSkin(20, 64u << 20);
   Package.PackedData = Container;
@@ -87,6 +87,52 @@ TEST(SkinLoadBounds, EntriesBeyondTheTotalCapAreRefusedWithTheirText) {
     ADD_FAILURE() << "a container of 1.25 GiB was unpacked";
   } catch (const ESkinError& Error) {
     EXPECT_STREQ(Error.what(), SSkinTooLarge);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SkinLoadBudget, TakesWhatFitsAndRefusesTheRestWhole) {
+  TSkinLoadBudget Budget(100);
+  Budget.Take(60);
+  EXPECT_EQ(Budget.Left(), 40u);
+  try {
+    Budget.Take(41);
+    ADD_FAILURE() << "41 bytes taken of 40";
+  } catch (const ESkinError& Error) {
+    EXPECT_STREQ(Error.what(), SSkinTooLarge);
+  }
+  EXPECT_EQ(Budget.Left(), 40u) << "a refused amount is not counted";
+  {
+    const TBudgetScratch Scratch(Budget, 40);
+    EXPECT_EQ(Budget.Left(), 0u);
+  }
+  EXPECT_EQ(Budget.Left(), 40u) << "a scratch gives its bytes back";
+}
+
+TEST(SkinLoadBudget, OneBudgetRunsThroughUnpackingTheDescriptionAndTheBuild) {
+  // Three 1-bit 4096 x 4096 pictures of 64 MiB each fit a load on their own, but not after
+  // the entries and the description have taken 100 MiB of a budget of 290 MiB.
+  const TBytes Container = OneBitPicturesSkin(3, 4096);
+  const auto Load = [&](std::uint64_t Limit) {
+    TSkinLoadBudget Budget(Limit);
+    Budget.Take(std::uint64_t{100} << 20);
+    TacSkinConvertor Package;
+    Package.PackedData = Container;
+    EXPECT_TRUE(UnpackSkinPackage(Package, Budget));
+    const TSkinDescription Description = TSkinDescription::FromBytes(*Package.Options, Budget);
+    TsSkinStore Store;
+    Store.LoadSkin(&Description, &Package, Budget);
+    return Store.ExtArray().size();
+  };
+  EXPECT_EQ(Load(std::uint64_t{400} << 20), 3u);
+  try {
+    Load(std::uint64_t{290} << 20);
+    ADD_FAILURE() << "the third picture passed the budget";
+  } catch (const ESkinError& Error) {
+    EXPECT_STREQ(Error.what(), "The picture \"P2.BMP\" is too large to be loaded with the skin");
   }
 }
 

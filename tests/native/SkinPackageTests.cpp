@@ -193,13 +193,14 @@ TEST(SkinPackage, FileLoadingKeepsTheEntriesAndDropsTheFileBytes) {
   std::ofstream(Dir / "Dark.asz", std::ios::binary).write(reinterpret_cast<const char*>(Data.data()),
                                                          static_cast<std::streamsize>(Data.size()));
   TacSkinConvertor Convertor;
-  EXPECT_TRUE(LoadPackedSkinFile(Dir / "Dark.asz", Convertor));
+  TSkinLoadBudget Budget;
+  EXPECT_TRUE(LoadPackedSkinFile(Dir / "Dark.asz", Convertor, Budget));
   EXPECT_TRUE(Convertor.Options.has_value());
   EXPECT_EQ(Convertor.Files.size(), 2u);
   EXPECT_TRUE(Convertor.OwnedData.empty());
   EXPECT_TRUE(Convertor.PackedData.empty());
 
-  EXPECT_FALSE(LoadPackedSkinFile(Dir / "Missing.asz", Convertor));
+  EXPECT_FALSE(LoadPackedSkinFile(Dir / "Missing.asz", Convertor, Budget));
   EXPECT_EQ(Convertor.Files.size(), 2u) << "a missing file leaves the converter alone";
   std::filesystem::remove_all(Dir);
 }

@@ -38,15 +38,16 @@ void ReadFolder(const std::filesystem::path& Folder, TacSkinConvertor& Package) 
 }  // namespace
 
 void LoadPreviewSkin(const std::filesystem::path& Path, TsSkinStore& Store) {
+  TSkinLoadBudget Budget;
   TacSkinConvertor Package;
   if (std::filesystem::is_directory(Path)) {
     ReadFolder(Path, Package);
   } else if (!std::filesystem::is_regular_file(Path)) {
     throw std::runtime_error("no skin file or folder " + Path.string());
-  } else if (!LoadPackedSkinFile(Path, Package)) {
+  } else if (!LoadPackedSkinFile(Path, Package, Budget)) {
     throw std::runtime_error(Path.string() + " is not a skin container");
   }
   if (!Package.Options) throw std::runtime_error(Path.string() + " holds no Options.dat");
-  const TSkinDescription Description = TSkinDescription::FromBytes(*Package.Options);
-  Store.LoadSkin(&Description, &Package);
+  const TSkinDescription Description = TSkinDescription::FromBytes(*Package.Options, Budget);
+  Store.LoadSkin(&Description, &Package, Budget);
 }

@@ -222,39 +222,40 @@ void TsSkinManager::LoadNamedSkin() {
   std::error_code Error;
   const bool PreferFolder =
       FPreviewMode && std::filesystem::is_directory(WithTrailingSlash(FSkinDirectory) + FSkinName, Error);
+  TSkinLoadBudget Budget;
   if (!PreferFolder && !Packed.empty() && std::filesystem::is_regular_file(Packed, Error)) {
-    LoadPacked(Packed);
+    LoadPacked(Packed, Budget);
   } else {
-    LoadFromFolderOrInternal();
+    LoadFromFolderOrInternal(Budget);
   }
   if (FActive) WarnIfNewer();
 }
 
-void TsSkinManager::LoadPacked(const std::wstring& Path) {
+void TsSkinManager::LoadPacked(const std::wstring& Path, TSkinLoadBudget& Budget) {
   TacSkinConvertor Package;
-  if (!LoadPackedSkinFile(Path, Package)) throw ESkinError(SNotPackedFile);
+  if (!LoadPackedSkinFile(Path, Package, Budget)) throw ESkinError(SNotPackedFile);
   if (!Package.Options) {
     // The previous skin stays.
     MessageBoxW(nullptr, WideFromUtf8(InternalFormatErrorText(Utf8FromWide(FSkinName))).c_str(), L"", MB_OK);
     return;
   }
   FStore.SetSkinPath(WithTrailingSlash(GetFullSkinDirectory(FSkinDirectory, AppDirectory())));
-  LoadPackage(Package);
+  LoadPackage(Package, Budget);
 }
 
-void TsSkinManager::LoadFromFolderOrInternal() {
+void TsSkinManager::LoadFromFolderOrInternal(TSkinLoadBudget& Budget) {
   const std::filesystem::path Folder =
       GetFullSkinDirectory(FSkinDirectory, AppDirectory()) + L"\\" + FSkinName + L"\\";
   const std::filesystem::path DescriptionFile = Folder / L"Options.dat";
   if (FPreviewOptions) {
     FStore.SetSkinPath(Folder);
-    LoadDescription(&*FPreviewOptions, nullptr);
+    LoadDescription(&*FPreviewOptions, nullptr, Budget);
     return;
   }
   if (const auto Bytes = FSkinName.empty() ? std::nullopt : ReadWholeFile(DescriptionFile)) {
     FStore.SetSkinPath(Folder);
-    const TSkinDescription Description = TSkinDescription::FromBytes(*Bytes);
-    LoadDescription(&Description, nullptr);
+    const TSkinDescription Description = TSkinDescription::FromBytes(*Bytes, Budget);
+    LoadDescription(&Description, nullptr, Budget);
     return;
   }
   FStore.SetSkinPath({});
@@ -270,26 +271,27 @@ void TsSkinManager::LoadFromFolderOrInternal() {
   }
   const TsStoredSkin& Skin = InternalSkins[Index];
   if (Skin.PackedData.empty()) {
-    LoadDescription(nullptr, nullptr);
+    LoadDescription(nullptr, nullptr, Budget);
     return;
   }
   TacSkinConvertor Package;
   Package.PackedData = Skin.PackedData;
-  if (!UnpackSkinPackage(Package)) throw ESkinError(SNotPackedFile);
+  if (!UnpackSkinPackage(Package, Budget)) throw ESkinError(SNotPackedFile);
   if (!Package.Options) throw ESkinError(InternalFormatErrorText(Utf8FromWide(FSkinName)));
-  LoadPackage(Package);
+  LoadPackage(Package, Budget);
 }
 
-void TsSkinManager::LoadPackage(const TacSkinConvertor& Package) {
-  const TSkinDescription Description = TSkinDescription::FromBytes(*Package.Options);
-  LoadDescription(&Description, &Package);
+void TsSkinManager::LoadPackage(const TacSkinConvertor& Package, TSkinLoadBudget& Budget) {
+  const TSkinDescription Description = TSkinDescription::FromBytes(*Package.Options, Budget);
+  LoadDescription(&Description, &Package, Budget);
 }
 
-void TsSkinManager::LoadDescription(const TSkinDescription* Description, const TacSkinConvertor* Package) {
+void TsSkinManager::LoadDescription(const TSkinDescription* Description, const TacSkinConvertor* Package,
+                                    TSkinLoadBudget& Budget) {
   FStore.SetHueOffset(FHueOffset);
   FStore.SetSaturation(FSaturation);
   FStore.SetBrightness(FBrightness);
-  FStore.LoadSkin(Description, Package, FCommonSections);
+  FStore.LoadSkin(Description, Package, Budget, FCommonSections);
 }
 
 void TsSkinManager::WarnIfNewer() {

@@ -194,11 +194,13 @@ class TsSkinManager : public TComponent {
   // Loads the skin FSkinName names; throws ESkinError. Clears FActive when there is no
   // skin at all.
   void LoadNamedSkin();
-  void LoadPacked(const std::wstring& Path);
-  void LoadFromFolderOrInternal();
+  // Each step takes what it holds from Budget, the one budget of this load.
+  void LoadPacked(const std::wstring& Path, TSkinLoadBudget& Budget);
+  void LoadFromFolderOrInternal(TSkinLoadBudget& Budget);
   // A container with its description.
-  void LoadPackage(const TacSkinConvertor& Package);
-  void LoadDescription(const TSkinDescription* Description, const TacSkinConvertor* Package);
+  void LoadPackage(const TacSkinConvertor& Package, TSkinLoadBudget& Budget);
+  void LoadDescription(const TSkinDescription* Description, const TacSkinConvertor* Package,
+                       TSkinLoadBudget& Budget);
   void ReloadAfterOptionChange();
   // The two ends of an animated skin change (every form's frame takes part).
   void FreezeForms();
