@@ -47,12 +47,14 @@ extern "C" std::size_t LLVMFuzzerCustomMutator(std::uint8_t* Data, std::size_t S
 }
 
 bool LoadFuzzedSkin(std::span<const std::uint8_t> Data, TsSkinStore& Store) {
+  // One budget through every step, as the skin manager loads a skin.
+  TSkinLoadBudget Budget;
   TacSkinConvertor Package;
   Package.PackedData = Data;
   try {
-    if (!UnpackSkinPackage(Package) || !Package.Options) return false;
-    const TSkinDescription Description = TSkinDescription::FromBytes(*Package.Options);
-    Store.LoadSkin(&Description, &Package);
+    if (!UnpackSkinPackage(Package, Budget) || !Package.Options) return false;
+    const TSkinDescription Description = TSkinDescription::FromBytes(*Package.Options, Budget);
+    Store.LoadSkin(&Description, &Package, Budget);
   } catch (const ESkinError&) {
     return false;
   }
