@@ -313,7 +313,14 @@ bool TsButton::SkinnedMessage(TMessage& Message, const TMessageHookChain::TNext&
                           Message.Msg == CM_ENABLEDCHANGED || Message.Msg == CM_TEXTCHANGED ||
                           Message.Msg == CM_FONTCHANGED;
       const int After = CurrentState();
-      if (Always || (After != Before && !FadingTo(After))) Repaint();
+      if (Message.Msg == WM_SETFOCUS && FadeRunning(FCommonData)) {
+        // The fade goes on, a step further at once: a press that gave the focus then fades on
+        // from what the screen shows (stopped here, it would start past its end).
+        FCommonData.BGChanged = true;
+        StepFadeNow(FCommonData);
+      } else if (Always || (After != Before && !FadingTo(After))) {
+        Repaint();
+      }
       return true;
     }
     case WM_CANCELMODE:

@@ -126,6 +126,30 @@ TEST_F(SkinnedButton, AReleaseOverTheButtonClicksOnceAfterHoldingThePressedLook)
   EXPECT_EQ(Face(), HotFace);
 }
 
+// Pressed while its hover still fades in: the unfocused button takes the focus with the
+// press, and its look goes on from what the screen shows to the pressed one, whole.
+TEST_F(SkinnedButton, AQuickPressRightAfterEnteringEndsInThePressedLook) {
+  MouseTo(At(65, 17));
+  ASSERT_TRUE(PumpUntil([&] { return FadeTarget(Button->SkinData()) == 1; }, 1s));
+  LeftButton(true);
+  ASSERT_TRUE(PumpUntil([&] { return Button->Focused() && GetCapture() == Button->Handle(); }, 1s));
+  Settle(50ms);
+  EXPECT_EQ(Face(), PressedFace);
+  EXPECT_EQ(CountOnScreen(HotFace), 0);
+}
+
+// Focused by the keyboard while its hover fades in: the fade goes on and the button then
+// shows its focus dots.
+TEST_F(SkinnedButton, FocusedDuringItsHoverFadeItEndsHotWithItsFocusDots) {
+  MouseTo(At(65, 17));
+  ASSERT_TRUE(PumpUntil([&] { return FadeTarget(Button->SkinData()) == 1; }, 1s));
+  Button->SetFocus();
+  Settle(50ms);
+  Pump(30ms);
+  EXPECT_EQ(Face(), HotFace);
+  EXPECT_GT(CountOnScreen(PressedText), 60);
+}
+
 TEST_F(SkinnedButton, AReleaseWithoutAPressOnTheButtonIsIgnored) {
   SendMessageW(Button->Handle(), WM_LBUTTONUP, 0, MAKELPARAM(65, 17));
   Pump(50ms);

@@ -127,7 +127,17 @@ bool StateFadeStep(TsCommonData& Data, int /*Iteration*/) {
   if (Actions.HideGlow) ReleaseGlow(Data.GlowID);
   if (Actions.StopFade) StopFade(Data);
   if (Actions.RunAgain) return StateFadeStep(Data, Timer->Fade.Iteration);
+  if (!Actions.Continue && Data.BGChanged) {
+    // The look changed while the fade ran (the focus came, say): the fade has shown the look
+    // it was started for, and the new one follows now instead of its idle last tick.
+    Timer->SetEnabled(false);
+    InvalidateRect(Window, nullptr, FALSE);
+  }
   return Actions.Continue;
+}
+
+void StepFadeNow(TsCommonData& Data) {
+  if (TacThreadedTimer* Timer = TimerOf(Data); Timer && Timer->Enabled()) Timer->Tick();
 }
 
 void StopFade(TsCommonData& Data) {

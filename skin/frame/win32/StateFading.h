@@ -25,6 +25,8 @@ const TBitmap32* FadePicture(const TsCommonData& Data);
 void StartStateFade(TsCommonData& Data, int NewState, TacAnimProc Step, bool ShowGlow, bool HalfSpeed, bool Allowed);
 // One step of the picture-and-glow fade.
 bool StateFadeStep(TsCommonData& Data, int Iteration);
+// A running fade of the control takes its next step at once, as on a tick of its timer.
+void StepFadeNow(TsCommonData& Data);
 // Stops the control's fade and frees its pictures; the timer stays for the next fade.
 void StopFade(TsCommonData& Data);
 // Hides the control's glow at once and stops its fade.

@@ -40,12 +40,12 @@ class TacThreadedTimer : public TComponent {
   // Runs the step for the current iteration at once; when it answers false the timer stops
   // and the fade is idle.
   void TimeHandler();
+  // A tick of the timer: the next iteration's step, or, past the last, the fade's end.
+  void Tick();
 
  private:
   TTimer FTimer;
   bool FEnabled = false;
   bool Executing = false;
   bool Destroyed = false;
-
-  void Tick();
 };
