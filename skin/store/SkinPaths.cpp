@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cwctype>
 #include <fstream>
-#include <iterator>
 
 std::wstring WithTrailingSlash(const std::wstring& Path) {
   if (Path.empty() || Path.back() == L'\\') return Path;
@@ -57,8 +56,22 @@ std::vector<std::wstring> ListSkins(const TsStoredSkins& Internal, const std::fi
 std::optional<std::vector<std::uint8_t>> ReadWholeFile(const std::filesystem::path& Path) {
   std::error_code Error;
   if (!std::filesystem::is_regular_file(Path, Error)) return std::nullopt;
+  const std::uintmax_t Size = std::filesystem::file_size(Path, Error);
+  if (Error) return std::nullopt;
+  // One block of the file's size, rather than one that grows while it is read.
+  std::vector<std::uint8_t> Bytes(static_cast<std::size_t>(Size));
   std::ifstream File(Path, std::ios::binary);
-  std::vector<std::uint8_t> Bytes(std::istreambuf_iterator<char>(File), std::istreambuf_iterator<char>{});
-  if (File.bad()) return std::nullopt;
+  if (!File.read(reinterpret_cast<char*>(Bytes.data()), static_cast<std::streamsize>(Size)))
+    return std::nullopt;
   return Bytes;
+}
+
+std::optional<std::vector<std::uint8_t>> ReadWholeFile(const std::filesystem::path& Path,
+                                                       TSkinLoadBudget& Budget) {
+  std::error_code Error;
+  if (!std::filesystem::is_regular_file(Path, Error)) return std::nullopt;
+  const std::uintmax_t Size = std::filesystem::file_size(Path, Error);
+  if (Error) return std::nullopt;
+  Budget.Take(Size);
+  return ReadWholeFile(Path);
 }

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "skin/store/SkinLoadBudget.h"
 #include "skin/store/sStoredSkins.h"
 
 // "" stays "", a final "\" stays, a final "/" becomes "\", "C" becomes "C:\", else "\" is
@@ -32,3 +33,7 @@ std::vector<std::wstring> ListSkins(const TsStoredSkins& Internal, const std::fi
 
 // The whole of a skin's file; none when it is missing or cannot be read.
 std::optional<std::vector<std::uint8_t>> ReadWholeFile(const std::filesystem::path& Path);
+// The same, the file's size taken from Budget before it is read (ESkinError(SSkinTooLarge)
+// for a file larger than what is left); the bytes stay counted.
+std::optional<std::vector<std::uint8_t>> ReadWholeFile(const std::filesystem::path& Path,
+                                                       TSkinLoadBudget& Budget);

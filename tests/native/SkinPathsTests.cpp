@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "skin/store/SkinError.h"
 #include "skin/store/SkinExtract.h"
 #include "skin/store/SkinPaths.h"
 
@@ -56,6 +57,27 @@ TEST(SkinPaths, SkinListHoldsInternalNamesThenPackedFiles) {
   Internal.push_back(Skin);
   EXPECT_EQ(ListSkins(Internal, Dir), (std::vector<std::wstring>{L"FM (internal)", L"Blue"}));
   EXPECT_EQ(ListSkins(Internal, Dir / "missing"), (std::vector<std::wstring>{L"FM (internal)"}));
+  std::filesystem::remove_all(Dir);
+}
+
+TEST(SkinPaths, WholeFileIsReadAndCountedOnlyWhenItFitsTheBudget) {
+  const std::filesystem::path Dir = std::filesystem::temp_directory_path() / "qv_readwhole_test";
+  std::filesystem::create_directories(Dir);
+  const std::string Text(1000, 'a');
+  std::ofstream(Dir / "Options.dat", std::ios::binary) << Text;
+  TSkinLoadBudget Small(999);
+  try {
+    ReadWholeFile(Dir / "Options.dat", Small);
+    ADD_FAILURE() << "a file of 1000 bytes read with 999 left";
+  } catch (const ESkinError& Error) {
+    EXPECT_STREQ(Error.what(), SSkinTooLarge);
+  }
+  TSkinLoadBudget Exact(1000);
+  const auto Bytes = ReadWholeFile(Dir / "Options.dat", Exact);
+  ASSERT_TRUE(Bytes.has_value());
+  EXPECT_EQ(std::string(Bytes->begin(), Bytes->end()), Text);
+  EXPECT_EQ(Exact.Left(), 0u);
+  EXPECT_FALSE(ReadWholeFile(Dir / "Missing.dat", Exact).has_value());
   std::filesystem::remove_all(Dir);
 }
 

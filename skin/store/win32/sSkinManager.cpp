@@ -252,7 +252,7 @@ void TsSkinManager::LoadFromFolderOrInternal(TSkinLoadBudget& Budget) {
     LoadDescription(&*FPreviewOptions, nullptr, Budget);
     return;
   }
-  if (const auto Bytes = FSkinName.empty() ? std::nullopt : ReadWholeFile(DescriptionFile)) {
+  if (const auto Bytes = FSkinName.empty() ? std::nullopt : ReadWholeFile(DescriptionFile, Budget)) {
     FStore.SetSkinPath(Folder);
     const TSkinDescription Description = TSkinDescription::FromBytes(*Bytes, Budget);
     LoadDescription(&Description, nullptr, Budget);
