@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "framework/Component.h"
+#include "skin/frame/win32/StateFading.h"
 #include "skin/render/ControlKinds.h"
 #include "skin/render/win32/sCtrlSkinData.h"
 
@@ -18,6 +19,7 @@ class TsSkinnedControl : public TBase {
   TsSkinnedControl(TComponent* AOwner, int Kind, const char* ClassName, std::function<std::string()> StandardSection)
       : TBase(AOwner), FCommonData(this, Kind) {
     FCommonData.OwnerClassName = ClassName;
+    FCommonData.Effects = &ControlEffects;
     FCommonData.StandardSection = std::move(StandardSection);
   }
 

@@ -48,11 +48,6 @@ TsButton::TsButton(TComponent* AOwner) : TsSkinnedControl(AOwner, cocButton, "Ts
   });
 }
 
-TsButton::~TsButton() {
-  // The glow's window and registry slot name this button's skin data, which goes with it.
-  HideGlow(FCommonData);
-}
-
 bool TsButton::ReadProperty(const std::wstring& PropertyName, const TDescriptionValue& Value) {
   if (PropertyName == L"Reflected") return Reflected = AsBoolean(Value), true;
   if (PropertyName == L"ShowFocus") return ShowFocus = AsBoolean(Value), true;
@@ -297,7 +292,7 @@ bool TsButton::SkinnedMessage(TMessage& Message, const TMessageHookChain::TNext&
       return true;
     }
     case WM_KILLFOCUS:
-      if (Skinned) HideGlow(FCommonData);
+      if (Skinned) HideGlow(FCommonData, false);
       [[fallthrough]];
     case WM_SETFOCUS:
     case WM_KEYUP:
@@ -324,7 +319,7 @@ bool TsButton::SkinnedMessage(TMessage& Message, const TMessageHookChain::TNext&
       return true;
     }
     case WM_CANCELMODE:
-      if (Skinned) HideGlow(FCommonData);
+      if (Skinned) HideGlow(FCommonData, false);
       return false;
     case WM_SIZE:
       FCommonData.BGChanged = true;

@@ -19,7 +19,6 @@ class TCanvas;
 class TsButton : public TsSkinnedControl<TButton> {
  public:
   explicit TsButton(TComponent* AOwner);
-  ~TsButton() override;
 
   // 0 normal, 1 hot, 2 pressed, 3 default.
   int CurrentState();

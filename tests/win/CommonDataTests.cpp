@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -19,10 +20,13 @@
 #include "skin/controls/sEdit.h"
 #include "skin/controls/sMemo.h"
 #include "skin/controls/sPanel.h"
+#include "skin/frame/win32/StateFading.h"
+#include "skin/frame/win32/acGlow.h"
 #include "skin/render/CacheInfo.h"
 #include "skin/store/win32/SkinCommands.h"
 #include "skin/store/win32/sSkinManager.h"
 #include "tests/win/SkinTestSupport.h"
+#include "tests/win/WinTestSupport.h"
 
 namespace {
 
@@ -586,6 +590,138 @@ TEST_F(CommonData, ALeaveWhileTheCursorIsStillOverTheControlIsIgnored) {
   ASSERT_TRUE(SetCursorPos(Outside.x, Outside.y));
   SendSkinCommand(Button->Handle(), SKC_MOUSE_LEAVE, reinterpret_cast<LPARAM>(Manager));
   EXPECT_FALSE(Button->SkinData().FMouseAbove);
+}
+
+// ---- The glow of a control under the mouse ----
+
+// EDIT and PANEL glow from the whole 6 x 6 master bitmap, cut with 2-pixel borders that reach
+// 1 pixel into the control.
+constexpr char GlowSkin[] =
+    "[GLOBALINFO]\nVERSION=8.10\nMASTERBITMAP=MASTER.BMP\n"
+    "[EDIT]\nSTATES=2\nCOLOR=3355443\nHOTCOLOR=3355443\n"
+    "GLOW=1\nGLOWMARGIN=1\nGLOW0=^0000^0000^0006^0006^0002^0002^0002^0002^1^0^0^0\n"
+    "[PANEL]\nCOLOR=16777215\n"
+    "GLOW=1\nGLOWMARGIN=1\nGLOW0=^0000^0000^0006^0006^0002^0002^0002^0002^1^0^0^0\n";
+
+class CommonDataGlow : public testing::Test {
+ protected:
+  TApplication App;
+  TForm* Form = new TForm(&App);
+  TsSkinManager* Manager = new TsSkinManager(Form);
+  TsEdit* Edit = nullptr;
+  TsPanel* Panel = nullptr;
+
+  void SetUp() override {
+    TBitmap32 Master(6, 6);
+    Master.Fill(0xFFFFFFFFu);
+    ReadManagerWithSkin(*Manager, GlowSkin, Master);
+    MouseTo({2, 2});
+    Form->SetBounds(60, 60, 300, 200);
+    Edit = Placed<TsEdit>(20, 20, 100, 24);
+    Panel = Placed<TsPanel>(20, 80, 100, 40);
+    Form->Show();
+    PumpUntil([] { return false; }, 100ms);
+  }
+  void TearDown() override { MouseTo({2, 2}); }
+
+  template <class T>
+  T* Placed(int Left, int Top, int Width, int Height) {
+    auto* Control = new T(Form);
+    Control->BeginLoading();
+    Control->SetParent(Form);
+    Control->SetBounds(Left, Top, Width, Height);
+    Control->Loaded();
+    return Control;
+  }
+  // The mouse onto the middle of Control, until the manager takes it as the hot control.
+  bool Over(TWinControl& Control) {
+    const RECT R = RectOf(Control.Handle());
+    MouseTo({(R.left + R.right) / 2, (R.top + R.bottom) / 2});
+    return PumpUntil([&] { return Manager->ActiveControl() == Control.Handle(); }, 1s);
+  }
+  // The mouse off the form, until the edit has let it go and its glow is gone.
+  bool Away() {
+    MouseTo({2, 2});
+    return PumpUntil([&] { return Manager->ActiveControl() == nullptr && Edit->SkinData().GlowID < 0; }, 2s);
+  }
+  // The edit under the mouse, its glow faded in whole; the glow's window.
+  HWND EditGlowing() {
+    TsCommonData& Data = Edit->SkinData();
+    if (!Over(*Edit) || !PumpUntil([&] { return Data.GlowID >= 0 && !FadeRunning(Data); }, 2s))
+      return nullptr;
+    return GlowWindow(Data.GlowID);
+  }
+};
+
+TEST_F(CommonDataGlow, AnEditUnderTheMouseGlowsAroundItFadingInAndOut) {
+  TsCommonData& Data = Edit->SkinData();
+  ASSERT_TRUE(Over(*Edit));
+  ASSERT_GE(Data.GlowID, 0);
+  EXPECT_LT(GlowAlpha(Data.GlowID), 255);  // on its way up
+  ASSERT_TRUE(PumpUntil([&] { return !FadeRunning(Data); }, 2s));
+  EXPECT_EQ(GlowAlpha(Data.GlowID), 255);
+  const HWND Glow = GlowWindow(Data.GlowID);
+  ASSERT_NE(Glow, nullptr);
+  // Borders of 2 reaching 1 pixel in: 1 pixel beyond the edit on every side.
+  const RECT E = RectOf(Edit->Handle());
+  const RECT G = RectOf(Glow);
+  EXPECT_EQ(G.left, E.left - 1);
+  EXPECT_EQ(G.top, E.top - 1);
+  EXPECT_EQ(G.right, E.right + 1);
+  EXPECT_EQ(G.bottom, E.bottom + 1);
+  EXPECT_TRUE(IsWindowVisible(Glow));
+
+  MouseTo({2, 2});
+  ASSERT_TRUE(PumpUntil([&] { return !Data.FMouseAbove; }, 1s));
+  // It fades out before it goes.
+  if (Data.GlowID >= 0) {
+    EXPECT_TRUE(FadeRunning(Data));
+    EXPECT_LT(GlowAlpha(Data.GlowID), 255);
+  }
+  ASSERT_TRUE(PumpUntil([&] { return Data.GlowID < 0 && !FadeRunning(Data); }, 2s));
+  EXPECT_FALSE(IsWindow(Glow));
+  EXPECT_TRUE(GlowEffects.empty());
+}
+
+TEST_F(CommonDataGlow, APanelShowsNoHoverGlowEvenWhenItsSectionHasOne) {
+  ASSERT_TRUE(Over(*Panel));
+  PumpUntil([] { return false; }, 150ms);
+  EXPECT_EQ(Panel->SkinData().GlowID, -1);
+  EXPECT_TRUE(OurFloatingWindows().empty());
+}
+
+TEST_F(CommonDataGlow, TheGlowGoesAtOnceWhenItsControlIsDisabledHiddenMovedSizedOrGivenAnotherSection) {
+  const struct {
+    const char* Name;
+    std::function<void()> Change;
+    std::function<void()> Undo;
+  } Cases[] = {
+      {"disabled", [&] { Edit->SetEnabled(false); }, [&] { Edit->SetEnabled(true); }},
+      {"hidden", [&] { Edit->SetVisible(false); }, [&] { Edit->SetVisible(true); }},
+      {"moved", [&] { Edit->SetBounds(24, 20, 100, 24); }, [&] { Edit->SetBounds(20, 20, 100, 24); }},
+      {"sized", [&] { Edit->SetBounds(20, 20, 110, 24); }, [&] { Edit->SetBounds(20, 20, 100, 24); }},
+      {"another section", [&] { Edit->SkinData().SetSkinSection("PANEL"); },
+       [&] { Edit->SkinData().SetSkinSection(""); }},
+  };
+  for (const auto& Case : Cases) {
+    SCOPED_TRACE(Case.Name);
+    const HWND Glow = EditGlowing();
+    ASSERT_NE(Glow, nullptr);
+    Case.Change();
+    EXPECT_EQ(Edit->SkinData().GlowID, -1);
+    EXPECT_FALSE(IsWindow(Glow));
+    EXPECT_FALSE(FadeRunning(Edit->SkinData()));
+    Case.Undo();
+    ASSERT_TRUE(Away());
+  }
+}
+
+TEST_F(CommonDataGlow, TheGlowGoesWithItsControl) {
+  const HWND Glow = EditGlowing();
+  ASSERT_NE(Glow, nullptr);
+  delete Edit;
+  EXPECT_FALSE(IsWindow(Glow));
+  EXPECT_TRUE(GlowEffects.empty());
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include <chrono>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -14,6 +15,7 @@
 #include "skin/controls/sButton.h"
 #include "skin/frame/win32/acFormAnimation.h"
 #include "skin/frame/win32/StateFading.h"
+#include "skin/store/win32/SkinCommands.h"
 #include "skin/store/win32/sSkinManager.h"
 #include "tests/win/SkinTestSupport.h"
 #include "tests/win/WinTestSupport.h"
@@ -148,6 +150,34 @@ TEST_F(SkinnedButton, FocusedDuringItsHoverFadeItEndsHotWithItsFocusDots) {
   Pump(30ms);
   EXPECT_EQ(Face(), HotFace);
   EXPECT_GT(CountOnScreen(PressedText), 60);
+}
+
+// A fade under way stops when the skin comes, goes or is repainted, and when the window is
+// shown or hidden: no picture of before is blended onto the screen afterwards.
+TEST_F(SkinnedButton, ARunningFadeStopsOnASkinChangeARepaintAndShowingOrHiding) {
+  const HWND Window = Button->Handle();
+  const LPARAM FromManager = reinterpret_cast<LPARAM>(Manager);
+  const struct {
+    const char* Name;
+    std::function<void()> Deliver;
+  } Cases[] = {
+      {"skin loaded", [&] { SendSkinCommand(Window, SKC_SKIN_LOADED, FromManager); }},
+      {"repaint", [&] { SendSkinCommand(Window, SKC_REPAINT, FromManager); }},
+      {"hidden", [&] { ShowWindow(Window, SW_HIDE); }},
+      {"skin removed", [&] { SendSkinCommand(Window, SKC_SKIN_REMOVED, FromManager); }},
+  };
+  for (const auto& Case : Cases) {
+    SCOPED_TRACE(Case.Name);
+    ShowWindow(Window, SW_SHOW);
+    MouseTo({5, 5});
+    ASSERT_TRUE(
+        PumpUntil([&] { return !Button->SkinData().FMouseAbove && !FadeRunning(Button->SkinData()); }, 2s));
+    RedrawWindow(Window, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    MouseTo(At(65, 17));
+    ASSERT_TRUE(PumpUntil([&] { return FadeTarget(Button->SkinData()) == 1; }, 1s));
+    Case.Deliver();
+    EXPECT_FALSE(FadeRunning(Button->SkinData()));
+  }
 }
 
 TEST_F(SkinnedButton, AReleaseWithoutAPressOnTheButtonIsIgnored) {

@@ -17,6 +17,7 @@
 #include "skin/controls/acImage.h"
 #include "skin/controls/sPanel.h"
 #include "skin/render/win32/BackgroundExchange.h"
+#include "skin/store/win32/SkinCommands.h"
 #include "skin/store/win32/sSkinManager.h"
 #include "tests/win/SkinTestSupport.h"
 #include "tests/win/WinTestSupport.h"
@@ -274,6 +275,44 @@ TEST_F(SkinnedPanel, APanelWhosePictureIsOutOfDateInAParentThatIsNotReadyAnswers
   EXPECT_EQ(Info.Kind, bkPicture);
   // Inner's own picture: the section's gradient over its 20 rows.
   EXPECT_TRUE(Near(ReadPixel(Info.Picture, 0, 10), GradientGrey(10, 20)));
+}
+
+TEST_F(SkinnedPanel, TheMouseEnteringThePanelIsTakenOnceAndItsLeavingOnce) {
+  // Entering asks each non-windowed child whether the mouse was over it.
+  TsImage* Image = ImageOnPanel(40, 80, 10, 10);
+  int Asked = 0;
+  const TMessageHook Counting =
+      Image->AddMessageHook([&](TMessage& Message, const TMessageHookChain::TNext& Next) {
+        if (Message.Msg == WM_SKINCOMMAND && SkinCommandCode(Message.WParam) == SKC_QUERY_SKIN_STATE) ++Asked;
+        Next(Message);
+      });
+  POINT Inside{10, 10};
+  ClientToScreen(Panel->Handle(), &Inside);
+  MouseTo(Inside);
+  ASSERT_TRUE(PumpUntil([&] { return Manager->ActiveControl() == Panel->Handle(); }, 1s));
+  PumpUntil([] { return false; }, 50ms);
+  EXPECT_EQ(Asked, 1);
+  Panel->SkinData().BGChanged = false;
+  for (int Step = 1; Step <= 5; ++Step) {
+    MouseTo({Inside.x + 3 * Step, Inside.y + 5 * Step});
+    PumpUntil([] { return false; }, 30ms);
+  }
+  EXPECT_EQ(Asked, 1);
+  EXPECT_FALSE(Panel->SkinData().BGChanged);  // nothing to make again
+
+  MouseTo({2, 2});
+  ASSERT_TRUE(PumpUntil([&] { return Manager->ActiveControl() == nullptr; }, 1s));
+  PumpUntil([] { return false; }, 50ms);
+  // A leave told again (the manager's and the window's own tracking both tell it) changes
+  // nothing more.
+  Panel->SkinData().BGChanged = false;
+  SendSkinCommand(Panel->Handle(), SKC_MOUSE_LEAVE, reinterpret_cast<LPARAM>(Manager));
+  EXPECT_FALSE(Panel->SkinData().BGChanged);
+  // And the next entry is taken again.
+  MouseTo(Inside);
+  ASSERT_TRUE(PumpUntil([&] { return Manager->ActiveControl() == Panel->Handle(); }, 1s));
+  PumpUntil([] { return false; }, 50ms);
+  EXPECT_EQ(Asked, 2);
 }
 
 TEST(SkinnedPanelInternalSkin, TheMainWindowsRightPanelPaintsTheInternalSkinsPanelGradientInsideItsBorder) {

@@ -48,6 +48,18 @@ void ShowOwnGlow(TsCommonData& Data, BYTE Alpha) {
                          GetAncestor(Window, GA_ROOT), Alpha, Section.GlowMargin);
 }
 
+// Fades the glow alone towards NewState (1 up, 0 down), its first step at once; nothing
+// when that fade is on its way already.
+void StartGlowFade(TsCommonData& Data, int NewState) {
+  const int StartIteration = NeedAnimTimer(Data, true);
+  TacThreadedTimer& Timer = *TimerOf(Data);
+  if (Timer.Enabled() && Timer.Fade.State == NewState) return;
+  Timer.ThreadType = 1;
+  Timer.InitData(Data, StartIteration, false, NewState,
+                 [](TsCommonData& Faded, int Iteration) { return GlowFadeStep(Faded, Iteration); });
+  Timer.TimeHandler();
+}
+
 void PrepareStateFade(TsCommonData& Data, int NewState, TacAnimProc Step, bool HalfSpeed) {
   const int StartIteration = NeedAnimTimer(Data, NewState != 0);
   TacThreadedTimer& Timer = *TimerOf(Data);
@@ -106,7 +118,7 @@ void StartStateFade(TsCommonData& Data, int NewState, TacAnimProc Step, bool Sho
   Data.BGChanged = true;
   if (Window) InvalidateRect(Window, nullptr, FALSE);
   if (!Data.FMouseAbove)
-    HideGlow(Data);
+    HideGlow(Data, false);
   else if (ShowGlow && NewState < 100 && Data.GlowID < 0)
     ShowOwnGlow(Data, 255);
 }
@@ -136,6 +148,16 @@ bool StateFadeStep(TsCommonData& Data, int /*Iteration*/) {
   return Actions.Continue;
 }
 
+bool GlowFadeStep(TsCommonData& Data, int /*Iteration*/) {
+  TacThreadedTimer* Timer = TimerOf(Data);
+  if (!Timer || Data.FOwnerControl->Destroying()) return false;
+  const TFadeStepActions Actions = ::GlowFadeStep(Timer->Fade, GlowAlpha(Data.GlowID) >= 0);
+  if (Actions.GlowAlpha >= 0) SetGlowAlpha(Data.GlowID, static_cast<BYTE>(Actions.GlowAlpha));
+  if (Actions.HideGlow) ReleaseGlow(Data.GlowID);
+  if (Actions.StopFade) StopFade(Data);
+  return Actions.Continue;
+}
+
 void StepFadeNow(TsCommonData& Data) {
   if (TacThreadedTimer* Timer = TimerOf(Data); Timer && Timer->Enabled()) Timer->Tick();
 }
@@ -150,7 +172,30 @@ void StopFade(TsCommonData& Data) {
   Timer->BmpOut.reset();
 }
 
-void HideGlow(TsCommonData& Data) {
+void ShowControlGlow(TsCommonData& Data, bool Animate) {
+  const TsSkinManager* Manager = Data.SkinManager();
+  if (!Manager) return;
+  if (!Data.FMouseAbove) {
+    HideGlow(Data, Animate);
+    return;
+  }
+  Animate = Animate && Manager->Effects.AllowAnimation;
+  if (Data.GlowID < 0) ShowOwnGlow(Data, Animate ? 0 : 255);
+  if (Animate && Data.GlowID >= 0) StartGlowFade(Data, 1);
+}
+
+void HideGlow(TsCommonData& Data, bool Animated) {
+  const TsSkinManager* Manager = Data.SkinManager();
+  const TacThreadedTimer* Timer = TimerOf(Data);
+  const bool Terminating = Application && Application->Terminated();
+  // A fade of the control's look takes its glow down with it.
+  if (Animated && GlowAlpha(Data.GlowID) >= 0 && Manager && Manager->Effects.AllowAnimation && !Terminating &&
+      (!Timer || Timer->ThreadType == 1)) {
+    StartGlowFade(Data, 0);
+    return;
+  }
   ReleaseGlow(Data.GlowID);
   StopFade(Data);
 }
+
+const TControlEffects ControlEffects{ShowControlGlow, HideGlow, StopFade, FadeRunning};

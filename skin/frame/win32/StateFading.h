@@ -5,8 +5,7 @@
 #pragma once
 
 #include "skin/frame/win32/acThdTimer.h"
-
-class TsCommonData;
+#include "skin/render/win32/sCommonData.h"
 
 // The control's fade timer, made with Glow 255 (unless KeepGlow) on its first fade; the
 // iteration a fade starts from.
@@ -25,9 +24,19 @@ const TBitmap32* FadePicture(const TsCommonData& Data);
 void StartStateFade(TsCommonData& Data, int NewState, TacAnimProc Step, bool ShowGlow, bool HalfSpeed, bool Allowed);
 // One step of the picture-and-glow fade.
 bool StateFadeStep(TsCommonData& Data, int Iteration);
+// One step of a fade of the glow alone.
+bool GlowFadeStep(TsCommonData& Data, int Iteration);
 // A running fade of the control takes its next step at once, as on a tick of its timer.
 void StepFadeNow(TsCommonData& Data);
 // Stops the control's fade and frees its pictures; the timer stays for the next fade.
 void StopFade(TsCommonData& Data);
-// Hides the control's glow at once and stops its fade.
-void HideGlow(TsCommonData& Data);
+// The control, under the mouse, shows its glow around the visible part of its window (when
+// its section has one); with Animate, and animation allowed, the glow fades in alone.
+// Without the mouse above it its glow goes.
+void ShowControlGlow(TsCommonData& Data, bool Animate);
+// Hides the control's glow and stops its fade: with Animated (and animation allowed, and no
+// fade of its look running) the glow fades out alone first.
+void HideGlow(TsCommonData& Data, bool Animated);
+
+// The routines above that a skinned control hands its skin data.
+extern const TControlEffects ControlEffects;

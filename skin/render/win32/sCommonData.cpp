@@ -39,6 +39,8 @@ TsCommonData::TsCommonData(TControl* AOwner, int ACOC) : COC(ACOC), FOwnerContro
 
 TsCommonData::~TsCommonData() {
   RemoveCommonProp();
+  // The glow's window and registry slot name this skin data.
+  HideGlow(false);
   SkinIndex = BorderIndex = Texture = HotTexture = -1;
 }
 
@@ -61,6 +63,14 @@ void TsCommonData::RemoveCommonProp() {
       GetPropW(FPropertyWindow, SkinStateProperty) == static_cast<TSkinState*>(this))
     RemovePropW(FPropertyWindow, SkinStateProperty);
   FPropertyWindow = nullptr;
+}
+
+void TsCommonData::HideGlow(bool Animated) {
+  if (GlowID >= 0 && Effects) Effects->HideGlow(*this, Animated);
+}
+
+void TsCommonData::StopFade() {
+  if (Effects) Effects->StopFade(*this);
 }
 
 void TsCommonData::ForwardToChildren(const TMessage& Message) {
@@ -94,6 +104,7 @@ bool TsCommonData::Skinned(bool CheckSkinActive) const {
 void TsCommonData::SetSkinSection(const std::string& Value) {
   // The stored name is upper case and compared with the new text as given.
   if (Value == FSkinSection) return;
+  HideGlow(false);
   FSkinSection = UpperCaseAscii(Value);
   UpdateIndexes(true);
   if (!FOwnerControl->Parent() || Loading || FOwnerControl->Loading() || FOwnerControl->Destroying()) return;
@@ -506,6 +517,8 @@ bool TsCommonData::CommonWndProc(TMessage& Message) {
         BGChanged = true;
         if (const HWND Window = OwnWindow()) SendSkinMessage(Window, SkinCommandMessage(SKC_REPAINT_IF_MOVED, 0, 1));
       }
+      // The glow stays where it was shown.
+      HideGlow(false);
       return false;
     case WM_SIZE:
       Resized();
@@ -519,13 +532,20 @@ bool TsCommonData::CommonWndProc(TMessage& Message) {
       if (!Message.WParam || Skinned() || !OwnerWindowed()) return false;
       PrintGraphicChildren(reinterpret_cast<HDC>(Message.WParam));
       return true;
+    case WM_SHOWWINDOW:
+      // What a fade would blend in afterwards is a picture of before.
+      StopFade();
+      return false;
     case CM_VISIBLECHANGED:
+      if (Message.WParam == 0) HideGlow(false);
       VisibleChanged(Message.WParam != 0);
       return false;
     case CM_ENABLEDCHANGED:
       FMouseAbove = false;
+      FMouseEntered = false;
       FFocused = false;
       BGChanged = true;
+      if (!FOwnerControl->Enabled()) HideGlow(false);
       return false;
     case CM_MOUSEENTER:
       MouseEntered(Message.LParam);
@@ -533,7 +553,7 @@ bool TsCommonData::CommonWndProc(TMessage& Message) {
     case WM_MOUSEMOVE:
       // The manager's hot tracking may have taken the mouse away before the window's own
       // tracking ended (which then sends no new enter): a move over the window again is one.
-      if (!FMouseAbove && CursorStillInside()) MouseEntered(0);
+      if (!FMouseEntered && CursorStillInside()) MouseEntered(0);
       return false;
     case CM_MOUSELEAVE:
       MouseLeft();
@@ -546,6 +566,8 @@ bool TsCommonData::CommonWndProc(TMessage& Message) {
 void TsCommonData::Resized() {
   if (!Skinned()) return;
   BGChanged = true;
+  // The glow was made for the old size.
+  if (!Effects || !Effects->FadeRunning(*this)) HideGlow(false);
   if (OuterEffectsOn()) InvalidateParentBackground();
   const TsGenState& Normal = Section()->Props[0];
   // A gradient stretches with the control: what its children show of it changes.
@@ -603,12 +625,14 @@ bool TsCommonData::CommonSkinCommand(TMessage& Message) {
   switch (SkinCommandCode(Message.WParam)) {
     case SKC_SKIN_LOADED:
       if (FromOurManager(Message)) {
+        StopFade();
         ResolveSection();
         FCacheBmp.reset();
       }
       break;
     case SKC_SKIN_REMOVED:
       if (FromOurManager(Message)) {
+        StopFade();
         if (SkinManager() && SkinManager()->Destroying()) FSkinManager = nullptr;
         BorderIndex = SkinIndex = Texture = HotTexture = -1;
         FUpdating = true;
@@ -618,6 +642,7 @@ bool TsCommonData::CommonSkinCommand(TMessage& Message) {
       return false;  // left to the control too
     case SKC_REPAINT:
       if (FromOurManager(Message)) {
+        StopFade();
         BGChanged = true;
         FUpdating = false;
         ApplySectionColors(true);
@@ -796,11 +821,14 @@ LRESULT TsCommonData::QueryStateSection(TacStateSectionQuery& Query) {
 
 void TsCommonData::MouseEntered(LPARAM Named) {
   TsSkinManager* Manager = SkinManager();
-  if (!Skinned() || FMouseAbove || Manager->Options.NoMouseHover || SeeThroughBothStates()) return;
+  if (!Skinned() || FMouseEntered || Manager->Options.NoMouseHover || SeeThroughBothStates()) return;
+  // First: the manager, told of the new hot control below, tells this one again.
+  FMouseEntered = true;
   LeaveGraphicChildren(Named);
   if (!IsNoHoverKind(COC)) FMouseAbove = true;
   if (const HWND Window = OwnWindow(); Window && Manager->ActiveControl() != Window)
     Manager->SetActiveControl(Window);
+  if (Effects && !IsNoHoverGlowKind(COC) && !IsSelfGlowingKind(COC)) Effects->ShowGlow(*this, true);
   BGChanged = true;
   // Hover makes these kinds hot only with the hover switch for edits; HotState knows.
   if (HotState() == 1) FollowStateColors(1);
@@ -835,8 +863,11 @@ bool TsCommonData::CursorStillInside() const {
 }
 
 void TsCommonData::MouseLeft() {
-  if (!Skinned() || SkinManager()->Options.NoMouseHover || CursorStillInside()) return;
+  if (!FMouseEntered || CursorStillInside()) return;
+  FMouseEntered = false;
+  if (!Skinned() || SkinManager()->Options.NoMouseHover) return;
   if (!IsNoHoverKind(COC)) FMouseAbove = false;
+  if (!IsNoHoverGlowKind(COC) && !IsSelfGlowingKind(COC)) HideGlow(true);
   BGChanged = true;
   if (HotState() == 0) FollowStateColors(0);
 }

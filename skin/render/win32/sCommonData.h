@@ -28,6 +28,7 @@
 class TControl;
 class TWinControl;
 class TacThreadedTimer;
+class TsCommonData;
 class TsSkinManager;
 struct TsGeneralData;
 
@@ -35,6 +36,18 @@ struct TsGeneralData;
 struct TAnimTimerDeleter {
   void (*Free)(TacThreadedTimer* Timer) = nullptr;
   void operator()(TacThreadedTimer* Timer) const { Free(Timer); }
+};
+
+// A control's glow and fades are the frame's fading engine's work, a layer above this one:
+// the skinned control hands its skin data these routines.
+struct TControlEffects {
+  // The control is under the mouse: its glow shows; with Animate it rises with a fade.
+  void (*ShowGlow)(TsCommonData& Data, bool Animate);
+  // Its glow goes; with Animated it fades out first.
+  void (*HideGlow)(TsCommonData& Data, bool Animated);
+  // A running fade stops and frees its pictures.
+  void (*StopFade)(TsCommonData& Data);
+  bool (*FadeRunning)(const TsCommonData& Data);
 };
 
 // CtrlSkinState bits.
@@ -91,6 +104,8 @@ class TsCommonData : public TSkinState {
   // The section a control of this kind uses when it names none (SKC_QUERY_DEFAULT_SECTION);
   // empty: none.
   std::function<std::string()> StandardSection;
+  // The glow and fade routines; none: the control neither glows nor fades.
+  const TControlEffects* Effects = nullptr;
   // A container passes the skin's load, removal and repaint on to its children (a skinned
   // window is not entered by the broadcasts, which leave that to it).
   bool ForwardsSkinChanges = false;
@@ -171,8 +186,14 @@ class TsCommonData : public TSkinState {
   TacOuterEffects FOuterEffects;
   TsSkinManager* FSkinManager = nullptr;
   HWND FPropertyWindow = nullptr;  // the window "ACSDATA" is set on
+  // The mouse has entered the control and not left it; unlike FMouseAbove, also for the
+  // kinds the mouse never makes hot.
+  bool FMouseEntered = false;
   TMessageHook FHook;
 
+  // The glow, if one shows, goes (fading out first with Animated); a fade it hides stops.
+  void HideGlow(bool Animated);
+  void StopFade();
   // The control's window when it has one; null for graphic controls and before creation.
   HWND OwnWindow() const;
   TWinControl* OwnerWindowed() const;
