@@ -9,7 +9,7 @@
 #include <mutex>
 #include <span>
 
-#include "app/OemText.h"
+#include "app/core/OemText.h"
 #include "framework/Synchronizer.h"
 
 namespace {

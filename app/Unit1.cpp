@@ -1,6 +1,6 @@
 #include "app/Unit1.h"
 
-#include "app/CommandTable.h"
+#include "app/core/CommandTable.h"
 #include "framework/DescriptionReader.h"
 
 namespace {

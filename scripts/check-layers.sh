@@ -5,7 +5,7 @@ set -uo pipefail
 cd "$(dirname "$0")/.."
 
 # Portable folders (their own files only, not their win32/ subfolders).
-PORTABLE='^(gfx|framework/core|skin/store|skin/render|skin/frame|skin/controls/core)/[^/]+$|^gfx/codec/[^/]+$'
+PORTABLE='^(gfx|framework/core|skin/store|skin/render|skin/frame|skin/controls/core|app/core)/[^/]+$|^gfx/codec/[^/]+$'
 
 # allowed FILE_FOLDER: the project folders a file in FILE_FOLDER may include (extended regex).
 allowed() {
@@ -21,6 +21,7 @@ allowed() {
     skin/frame/win32) echo '^(gfx|framework|skin/store|skin/render|skin/frame)/' ;;
     skin/controls/core) echo '^(gfx|framework/core|skin/store/[^/]+$|skin/render/[^/]+$|skin/controls/core/[^/]+$)' ;;
     skin/controls) echo '^(gfx|framework|skin)/' ;;
+    app/core) echo '^(gfx|framework/core|app/core)/' ;;
     app) echo '^(gfx|framework|skin|app)/' ;;
     *) echo '' ;;
   esac

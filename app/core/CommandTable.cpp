@@ -1,4 +1,4 @@
-#include "app/CommandTable.h"
+#include "app/core/CommandTable.h"
 
 #include <array>
 

@@ -1,4 +1,4 @@
-#include "app/OemText.h"
+#include "app/core/OemText.h"
 
 #include <algorithm>
 
