@@ -9,7 +9,11 @@
 #include <mutex>
 #include <span>
 
+#include "app/OutputPipe.h"
+#include "app/SystemErrorText.h"
+#include "app/core/LineBreaks.h"
 #include "app/core/OemText.h"
+#include "app/core/StartFailureText.h"
 #include "framework/Synchronizer.h"
 
 namespace {
@@ -42,37 +46,6 @@ void ConvertOemText(std::span<const std::uint8_t> Bytes, std::wstring& Text) {
   const int Length = MultiByteToWideChar(CP_OEMCP, 0, reinterpret_cast<const char*>(Bytes.data()), Count,
                                          Text.data(), Count);
   Text.resize(static_cast<std::size_t>(std::max(Length, 0)));
-}
-
-// Pipe ends are created non-inheritable and made inheritable only while this runner's child
-// is created, under one lock for the whole process: otherwise a child started by another
-// runner at that moment would inherit this pipe's write end too, and this runner would see
-// the end of its output only when that other child ends.
-TSlimLock& ProcessCreationLock() {
-  static TSlimLock Lock;
-  return Lock;
-}
-
-bool CreateChildProcess(std::wstring& CommandLine, HANDLE ReadEnd, HANDLE WriteEnd,
-                        PROCESS_INFORMATION& Child) {
-  STARTUPINFOW Startup{};
-  Startup.cb = sizeof(Startup);
-  Startup.dwFlags = STARTF_USESTDHANDLES | STARTF_USESHOWWINDOW;
-  Startup.wShowWindow = SW_HIDE;
-  Startup.hStdInput = ReadEnd;
-  Startup.hStdOutput = WriteEnd;
-  // Standard error stays null: the child's error output is not shown.
-  std::lock_guard Guard(ProcessCreationLock());
-  SetHandleInformation(ReadEnd, HANDLE_FLAG_INHERIT, HANDLE_FLAG_INHERIT);
-  SetHandleInformation(WriteEnd, HANDLE_FLAG_INHERIT, HANDLE_FLAG_INHERIT);
-  // Suspended until it is in the job, so that nothing it starts can escape the job. Its own
-  // process and thread handles are not inheritable: a child started later has no use for them.
-  const BOOL Created = CreateProcessW(nullptr, CommandLine.data(), nullptr, nullptr, TRUE,
-                                      NORMAL_PRIORITY_CLASS | CREATE_SUSPENDED, nullptr, nullptr, &Startup,
-                                      &Child);
-  SetHandleInformation(ReadEnd, HANDLE_FLAG_INHERIT, 0);
-  SetHandleInformation(WriteEnd, HANDLE_FLAG_INHERIT, 0);
-  return Created != FALSE;
 }
 
 }  // namespace
@@ -208,8 +181,11 @@ class TCmdThread::TChunkQueue final : public TPostedCall {
   }
 };
 
-TCmdThread::TCmdThread(const std::wstring& CmdLine)
-    : TThread(true), FJob(CreateKillOnCloseJob()), FQueue(std::make_unique<TChunkQueue>(*this)) {
+TCmdThread::TCmdThread(const std::wstring& CmdLine, TChildCreator CreateChild)
+    : TThread(true),
+      FCreateChild(std::move(CreateChild)),
+      FJob(CreateKillOnCloseJob()),
+      FQueue(std::make_unique<TChunkQueue>(*this)) {
   FreeOnTerminate = true;
   FCmdLine = CmdLine;
   Start();
@@ -228,20 +204,23 @@ void TCmdThread::Stop() {
 }
 
 void TCmdThread::Execute() {
-  HANDLE Read = nullptr;
-  HANDLE Write = nullptr;
-  if (!CreatePipe(&Read, &Write, nullptr, 0)) return;
-  const TUniqueHandle ReadEnd(Read);
-  TUniqueHandle WriteEnd(Write);
-
-  std::wstring CommandLine = FCmdLine;  // CreateProcessW may write into it
+  TOutputPipe Pipe;
   PROCESS_INFORMATION Child{};
-  if (!CreateChildProcess(CommandLine, Read, Write, Child)) return;
+  const DWORD Error = Pipe.Error() != 0 ? Pipe.Error()
+                                        : CreateChildWithRetry(FCreateChild, FCmdLine, Pipe.ReadEnd(),
+                                                               Pipe.WriteEnd(), Child);
+  if (Error != 0) {
+    // An empty pane would read as "the command printed nothing".
+    if (std::wstring* Slot = FQueue->FreeSlot()) {
+      *Slot = CouldNotStartLine(FCmdLine, SystemErrorText(Error), Error);
+      FQueue->Push();
+    }
+    FQueue->WaitUntilTaken();
+    return;
+  }
   const TUniqueHandle Process(Child.hProcess);
   const TUniqueHandle PrimaryThread(Child.hThread);
-  // Without our own copy of the write end, a read reports the end of the data once the child
-  // and everything it started have closed theirs.
-  WriteEnd.Reset();
+  Pipe.CloseWriteEnd();
   // Where the system refuses (a job that forbids nesting, before Windows 8), the child runs
   // outside the job and Stop only ends the reading.
   AssignProcessToJobObject(FJob.Get(), Process.Get());
@@ -252,33 +231,28 @@ void TCmdThread::Execute() {
   const TOemCodePage CodePage = CurrentOemCodePage();
   const std::unique_ptr<std::uint8_t[]> Buffer(new std::uint8_t[ChunkBytes]);
   std::size_t Carried = 0;  // the start of an unfinished character, in front of the buffer
+  TLoneLfToCrLf LineBreaks;
   bool ChildEnded = false;
-  DWORD Known = 0;  // bytes the pipe is known to hold: a read of them does not wait
   while (!Terminated()) {
     if (FStoped) Terminate();  // this pass, with its read and chunk, is the last
-    if (Known == 0) {
-      // The next read may wait for the child: what was read goes to the main thread first, and
-      // once the child has ended nothing is waited for (something it started may hold the pipe
-      // open and stay silent). While the pipe is known to hold more, neither is needed, so a
-      // fast child costs one system call per read and one hand-off per several chunks. A zero
-      // timeout: the read itself sleeps while the child is silent.
-      FQueue->Flush();
-      if (!ChildEnded) ChildEnded = WaitForSingleObject(Process.Get(), 0) != WAIT_TIMEOUT;
-      if (!PeekNamedPipe(ReadEnd.Get(), nullptr, 0, nullptr, &Known, nullptr)) Known = 0;
-      if (ChildEnded && Known == 0) break;
-    }
     DWORD Wanted = ChunkBytes - static_cast<DWORD>(Carried);
-    if (ChildEnded) Wanted = std::min(Wanted, Known);
-    DWORD Count = 0;
-    // A failed read is the end of the data (every write end closed): nothing more can come.
-    if (!ReadFile(ReadEnd.Get(), Buffer.get() + Carried, Wanted, &Count, nullptr)) break;
-    Known -= std::min(Known, Count);
-    const std::span<const std::uint8_t> Bytes(Buffer.get(), Carried + Count);
+    // Once the child has ended nothing is waited for, only what the pipe holds is read: what
+    // the child started may hold the pipe open and stay silent.
+    if (ChildEnded) Wanted = std::min(Wanted, Pipe.Available());
+    if (Wanted == 0) break;
+    // Before a read waits for the child, what was read goes to the main thread. While output
+    // keeps coming, reads complete at once and chunks go several to a hand-off.
+    const TPipeRead Read = Pipe.Read(Buffer.get() + Carried, Wanted, ChildEnded ? nullptr : Process.Get(),
+                                     [&] { FQueue->Flush(); });
+    if (Read.Closed) break;  // every write end closed: nothing more can come
+    ChildEnded = ChildEnded || Read.ChildEnded;
+    const std::span<const std::uint8_t> Bytes(Buffer.get(), Carried + Read.Count);
     const TOemSplit Split = SplitOemChunk(Bytes, CodePage);
     if (Split.Complete > 0) {
       std::wstring* Slot = FQueue->FreeSlot();
       if (Slot == nullptr) break;  // no main thread to deliver to
       ConvertOemText(Bytes.first(Split.Complete), *Slot);
+      LineBreaks.Convert(*Slot);
       FQueue->Push();
     }
     std::memmove(Buffer.get(), Buffer.get() + Split.Complete, Split.Carry);

@@ -1,6 +1,10 @@
 // TCmdThread: runs one command line as a hidden console child process and hands the child's
-// standard output, chunk by chunk (at most 2000 bytes each, as one read returned them), to
-// the main thread through FOnCmdLine.
+// standard output, chunk by chunk (at most 2000 bytes each, as one read returned them, with
+// every lone LF made CR LF), to the main thread through FOnCmdLine. A command that cannot be
+// started (tried twice) gives one chunk instead: a line that says so and why.
+//
+// Once the child has ended, the runner takes what the pipe holds and ends: it never waits for
+// output that only something the child started could still write.
 //
 // A runner owns itself: the constructor starts it and it deletes itself when its work has
 // ended. How the creator (the main window) keeps a reference safely: it constructs the runner
@@ -24,6 +28,7 @@
 #include <memory>
 #include <string>
 
+#include "app/ChildProcess.h"
 #include "framework/Handles.h"
 #include "framework/Thread.h"
 
@@ -34,8 +39,9 @@ class TCmdThread : public TThread {
   std::wstring FOutCmdLine;        // the chunk being delivered; valid during FOnCmdLine only
   std::atomic<bool> FStoped{false};
 
-  // On the main thread. The runner is at work when this returns.
-  explicit TCmdThread(const std::wstring& CmdLine);
+  // On the main thread. The runner is at work when this returns. CreateChild makes the child
+  // process (tests give one that fails).
+  explicit TCmdThread(const std::wstring& CmdLine, TChildCreator CreateChild = CreateChildProcess);
   ~TCmdThread() override;
 
   // On the main thread, during a delivery: calls FOnCmdLine if it is set.
@@ -50,6 +56,7 @@ class TCmdThread : public TThread {
  private:
   class TChunkQueue;
 
+  TChildCreator FCreateChild;
   TUniqueHandle FJob;  // kill-on-close
   std::unique_ptr<TChunkQueue> FQueue;
 };

@@ -294,6 +294,26 @@ TEST_F(MainWindow, ChunksAreAppendedExactlyAsTheyCame) {
   EXPECT_EQ(Pane(), L"a\r\nb\r\n");
 }
 
+// A lone LF reaches the pane as CR LF, so every system's edit control breaks the line there.
+TEST_F(MainWindow, ALoneLfBreaksThePaneWithCrLf) {
+  Form->Substitute = [](const std::wstring&) { return HelperPath() + L" hex:610A620A"; };
+  Press(Form->sButton11);
+  ASSERT_TRUE(PumpUntil([&] { return Form->CmdThread == nullptr; }));
+  EXPECT_EQ(Pane(), L"a\r\nb\r\n");
+}
+
+// A command that cannot start (Wine has no systeminfo) says so in the pane, on one line.
+TEST_F(MainWindow, ACommandThatCannotStartSaysSoInThePane) {
+  Form->Substitute = [](const std::wstring&) { return std::wstring(L"qv_no_such_program_4711.exe"); };
+  Press(Form->sButton12);
+  ASSERT_TRUE(PumpUntil([&] { return Form->CmdThread == nullptr; }));
+  const std::wstring Text = Pane();
+  const std::wstring Start = L"Could not start \"qv_no_such_program_4711.exe\": ";
+  EXPECT_EQ(Text.rfind(Start, 0), 0u) << testing::PrintToString(Text);
+  EXPECT_GT(Text.size(), Start.size() + 2) << "no reason given";
+  EXPECT_EQ(Text.find(L"\r\n"), Text.size() - 2) << testing::PrintToString(Text);
+}
+
 TEST_F(MainWindow, CommandClearsThePaneAndStopWithNothingRunningDoesNothing) {
   Press(Form->sButton2);  // nothing started yet
   EXPECT_EQ(Form->CmdThread, nullptr);

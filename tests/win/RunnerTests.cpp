@@ -14,8 +14,10 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
+#include "app/ChildProcess.h"
 #include "app/UCmdLine.h"
 #include "framework/Handles.h"
 #include "framework/Synchronizer.h"
@@ -53,8 +55,8 @@ struct TReceiver {
   std::function<void(TReceiver&)> OnChunk;
   std::function<void(TCmdThread&)> OnEnded;
 
-  void Start(const std::wstring& CommandLine) {
-    Runner = new TCmdThread(CommandLine);
+  void Start(const std::wstring& CommandLine, TChildCreator CreateChild = CreateChildProcess) {
+    Runner = new TCmdThread(CommandLine, std::move(CreateChild));
     Runner->FOnCmdLine = [this](TObject* Sender) {
       Chunks.push_back(static_cast<TCmdThread*>(Sender)->FOutCmdLine);
       if (OnChunk) OnChunk(*this);
@@ -113,7 +115,14 @@ INSTANTIATE_TEST_SUITE_P(
         // has no alpha or Gamma.
         TOutputCase{"OemLettersOutsideTheAnsiPage", L"hex:E0E2820D0A", L"\u03B1\u0393\u00E9\r\n"},
         TOutputCase{"ZeroByteDropsTheRestOfTheRead", L"hex:41420043440D0A", L"AB"},
-        TOutputCase{"NothingWritten", L"sleep:10", L""}),
+        TOutputCase{"NothingWritten", L"sleep:10", L""},
+        // Every lone LF gets its CR; a CR alone stays as it is.
+        TOutputCase{"LoneLfsBreakWithCrLf", L"hex:" + Hex("a\nb\r\nc\rd\n"), L"a\r\nb\r\nc\rd\r\n"},
+        // The pause makes the break fall between two reads.
+        TOutputCase{"CrLfSplitBetweenReadsStaysOneBreak", L"hex:" + Hex("a\r") + L" sleep:300 hex:" + Hex("\nb"),
+                    L"a\r\nb"},
+        TOutputCase{"LfAfterALfEndingTheReadBefore", L"hex:" + Hex("a\n") + L" sleep:300 hex:" + Hex("\nb"),
+                    L"a\r\n\r\nb"}),
     [](const testing::TestParamInfo<TOutputCase>& Info) { return std::string(Info.param.Name); });
 
 // The main thread serves nothing for a while, so the child writes everything and ends while
@@ -311,11 +320,77 @@ TEST_F(Runner, TheMainLoopStaysResponsiveWhileAFastLongOutputStreams) {
   EXPECT_LT(MaxPaintMs, 100.0);
 }
 
-TEST_F(Runner, AnUnknownProgramDeliversNothingAndEnds) {
+// The system's text for Error as the pane's line carries it: without its closing line break.
+std::wstring SystemReason(DWORD Error) {
+  wchar_t Text[512] = {};
+  FormatMessageW(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, Error, 0, Text, 512, nullptr);
+  std::wstring Reason = Text;
+  while (!Reason.empty() && (Reason.back() == L'\n' || Reason.back() == L'\r' || Reason.back() == L' '))
+    Reason.pop_back();
+  return Reason;
+}
+
+TEST_F(Runner, AnUnknownProgramSaysSoInOneLineAndEnds) {
   TReceiver Receiver;
-  Receiver.Start(L"qv_no_such_program_4711.exe");
+  Receiver.Start(L"qv_no_such_program_4711.exe /all");
   ASSERT_TRUE(PumpUntil([&] { return Receiver.Ended; }));
-  EXPECT_TRUE(Receiver.Chunks.empty());
+  ASSERT_FALSE(SystemReason(ERROR_FILE_NOT_FOUND).empty());
+  EXPECT_EQ(Receiver.Chunks, std::vector<std::wstring>{L"Could not start \"qv_no_such_program_4711.exe /all\": " +
+                                                       SystemReason(ERROR_FILE_NOT_FOUND) + L"\r\n"});
+}
+
+// A start that fails once, as Wine's CreateProcessW does now and then: the second try starts the
+// command, and its output arrives as if nothing had happened.
+TEST_F(Runner, AStartThatFailsOnceIsTriedAgain) {
+  std::atomic<int> Tries{0};
+  TReceiver Receiver;
+  Receiver.Start(EmitCommand(L"hex:410D0A"),
+                 [&](std::wstring& Line, HANDLE ReadEnd, HANDLE WriteEnd, PROCESS_INFORMATION& Child) -> DWORD {
+                   if (Tries++ == 0) return ERROR_INTERNAL_ERROR;
+                   return CreateChildProcess(Line, ReadEnd, WriteEnd, Child);
+                 });
+  ASSERT_TRUE(PumpUntil([&] { return Receiver.Ended; }));
+  EXPECT_EQ(Tries, 2);
+  EXPECT_EQ(Receiver.Chunks, std::vector<std::wstring>{L"A\r\n"});
+}
+
+// A start that fails twice is not tried a third time: one line says which command could not
+// start and why.
+TEST_F(Runner, AStartThatFailsTwiceSaysSoInOneLine) {
+  std::atomic<int> Tries{0};
+  TReceiver Receiver;
+  Receiver.Start(L"ping 127.0.0.1 -t -l 64", [&](std::wstring&, HANDLE, HANDLE, PROCESS_INFORMATION&) -> DWORD {
+    ++Tries;
+    return ERROR_INTERNAL_ERROR;
+  });
+  ASSERT_TRUE(PumpUntil([&] { return Receiver.Ended; }));
+  EXPECT_EQ(Tries, 2);
+  ASSERT_FALSE(SystemReason(ERROR_INTERNAL_ERROR).empty());
+  EXPECT_EQ(Receiver.Chunks, std::vector<std::wstring>{L"Could not start \"ping 127.0.0.1 -t -l 64\": " +
+                                                       SystemReason(ERROR_INTERNAL_ERROR) + L"\r\n"});
+}
+
+// The child ends while what it started holds the pipe's write end and stays silent: the runner
+// ends with the child rather than wait for output that may never come, and what the child
+// started ends with the runner.
+TEST_F(Runner, EndsWithTheChildWhileWhatItStartedHoldsThePipeSilently) {
+  TReceiver Receiver;
+  TUniqueHandle GrandChild;
+  Receiver.OnChunk = [&](TReceiver& R) {
+    if (!GrandChild && R.NumberAfter(L"child") != 0)
+      GrandChild.Reset(OpenProcess(SYNCHRONIZE, FALSE, R.NumberAfter(L"child")));
+  };
+  // The child waits a moment after its line, so that the runner is surely waiting for more.
+  Receiver.Start(EmitCommand(L"spawn:sleep:300000 sleep:500"));
+  const bool Ended = PumpUntil([&] { return Receiver.Ended; });
+  if (!Ended) {
+    Receiver.Runner->Stop();
+    PumpUntil([&] { return Receiver.Ended; });
+  }
+  EXPECT_TRUE(Ended) << "the runner still waited for output after its child had ended";
+  EXPECT_EQ(Receiver.Text().rfind(L"child ", 0), 0u) << testing::PrintToString(Receiver.Text());
+  ASSERT_TRUE(GrandChild);
+  EXPECT_EQ(WaitForSingleObject(GrandChild.Get(), 10000), WAIT_OBJECT_0);
 }
 
 // Stop ends the child and what the child started, whether they keep writing or wait
