@@ -52,10 +52,10 @@ double ParseVersion(std::string_view Text) {
   return Error == std::errc() && End == Text.data() + Text.size() ? Value : 0;
 }
 
-std::vector<std::string_view> SplitWords(std::string_view Text, char Separator) {
+std::vector<std::string_view> SplitWords(std::string_view Text, char Separator, std::size_t MaxWords) {
   std::vector<std::string_view> Words;
   std::size_t Start = 0;
-  while (Start <= Text.size()) {
+  while (Start <= Text.size() && Words.size() < MaxWords) {
     std::size_t End = Text.find(Separator, Start);
     if (End == std::string_view::npos) End = Text.size();
     if (End > Start) Words.push_back(Text.substr(Start, End - Start));
@@ -88,7 +88,7 @@ TsTextureValue ParseTextureValue(std::string_view Value) {
   Texture.DrawMode = FieldInt(Value, 22, 2);
   if (Value.size() >= 25) Texture.MaskType = FieldInt(Value, 25, 1);
   if (Value.size() > 26) {
-    const std::vector<std::string_view> Words = SplitWords(Value, '~');
+    const std::vector<std::string_view> Words = SplitWords(Value, '~', 7);
     if (Words.size() >= 7) Texture.FileName = std::string(Words[6]);
   }
   return Texture;
@@ -100,7 +100,8 @@ TsImageValue ParseImageValue(std::string_view Value) {
     Image.FileName = std::string(Value);
     return Image;
   }
-  const std::vector<std::string_view> Words = SplitWords(Value, '!');
+  // Nine words say all a value can say.
+  const std::vector<std::string_view> Words = SplitWords(Value, '!', 9);
   const auto Word = [&](std::size_t Number) {
     return Number <= Words.size() ? StrToIntDef(Words[Number - 1], 0) : 0;
   };

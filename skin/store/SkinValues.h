@@ -22,8 +22,9 @@ int StrToIntStrict(std::string_view Text);
 bool ParseBoolean(std::string_view Text);
 // A decimal with "." as separator whatever the locale; 0 when it does not parse.
 double ParseVersion(std::string_view Text);
-// The words of Text between Separator characters; empty words are skipped.
-std::vector<std::string_view> SplitWords(std::string_view Text, char Separator);
+// The first MaxWords words of Text between Separator characters; empty words are skipped.
+// The rest of the text is not looked at, however many words it holds.
+std::vector<std::string_view> SplitWords(std::string_view Text, char Separator, std::size_t MaxWords);
 
 // "@LLLL@TTTT@RRRR@BBBB@I@M": a rectangle of glyph pictures.
 struct TsGlyphValue {

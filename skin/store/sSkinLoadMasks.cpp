@@ -79,6 +79,8 @@ TsMaskData& TsSkinStore::AddPicture(int Section, std::string_view ClassName, std
 
 void TsSkinStore::AddPicturesOfKey(int Section, const TSkinKey& Key, TKeyColorCorners& Corners) {
   if (Key.Value.empty()) return;
+  // The upper-cased value and the file name taken from it.
+  const TBudgetScratch Copies(*FBudget, 2 * std::uint64_t{Key.Value.size()});
   const std::string Value = UpperCaseAscii(Key.Value);
   // Scale variants ("BORDERSMASK*125") of separate images and borders are for other scales.
   const bool ScaleVariant = Key.Name.find('*') != std::string::npos;

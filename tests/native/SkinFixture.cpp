@@ -270,6 +270,13 @@ TBytes ManyKeysSkin(int Keys) {
   return PackSkin(Options, {});
 }
 
+TBytes ManyWordsImageSkin(int Words) {
+  std::string Options = "[S]\nK=";
+  Options.reserve(Options.size() + 2 * static_cast<std::size_t>(Words) + 1);
+  for (int I = 0; I < Words; ++I) Options += "!A";
+  return PackSkin(Options + "\n", {});
+}
+
 TBytes OneBitBmp(int Width, int Height, std::uint32_t Colour0) {
   const std::uint32_t RowBytes = (static_cast<std::uint32_t>(Width) + 31) / 32 * 4;
   const std::uint32_t PixelOffset = 14 + 40 + 2 * 4;

@@ -56,5 +56,8 @@ TBytes OneBitBmp(int Width, int Height, std::uint32_t Colour0);
 TBytes OneBitPicturesSkin(int Count, int Side);
 // A Side x Side 1-bit master bitmap of the key colour with a border picture over all of it.
 TBytes KeyColouredMasterSkin(int Side);
+// One section whose key K names a separate image by a value of Words words "!A": the
+// file A, which the skin lacks.
+TBytes ManyWordsImageSkin(int Words);
 // A Side x Side transparent PNG (8-bit RGBA) as the glow picture GLOW0 of BUTTON.
 TBytes PngGlowSkin(int Side);

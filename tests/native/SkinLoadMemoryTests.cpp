@@ -78,6 +78,9 @@ INSTANTIATE_TEST_SUITE_P(
         THostileSkin{"TwoMillionSections", [] { return ManySectionsSkin(2'000'000); }, SSkinTooLarge, {}},
         // Twenty million keys without value, 40 MB of text.
         THostileSkin{"TwentyMillionKeys", [] { return ManyKeysSkin(20'000'000); }, SSkinTooLarge, {}},
+        // A picture value of twenty million words, 40 MB: only its first nine are read.
+        THostileSkin{"ImageValueOfTwentyMillionWords", [] { return ManyWordsImageSkin(20'000'000); }, "",
+                     [](const TsSkinStore& Store) { EXPECT_EQ(PictureOf(Store, "S", "K"), nullptr); }},
         // A 1-bit 8192 x 8192 picture: 8 MB in the file, 256 MiB of pixels; larger than a
         // skin picture may be, so it is no picture, refused on its header.
         THostileSkin{"OneBitPictureOf8192Square", [] { return OneBitPicturesSkin(1, 8192); }, "",

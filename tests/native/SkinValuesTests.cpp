@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "skin/store/SkinError.h"
@@ -14,6 +15,12 @@ TEST(SkinValues, IntegersAreDecimalWithAnOptionalMinusSign) {
   for (const char* Bad : {"", " 1", "1 ", "+1", "0x10", "$10", "1.5", "N/A", "99999999999"})
     EXPECT_EQ(StrToIntDef(Bad, 7), 7) << Bad;
   EXPECT_EQ(TryParseInteger("99999999999"), 99999999999LL);
+}
+
+TEST(SkinValues, WordsStopAtTheirLimit) {
+  EXPECT_EQ(SplitWords("!A!!B!C!D", '!', 3), (std::vector<std::string_view>{"A", "B", "C"}));
+  EXPECT_EQ(SplitWords("A~B", '~', 7), (std::vector<std::string_view>{"A", "B"}));
+  EXPECT_TRUE(SplitWords("!!!", '!', 9).empty());
 }
 
 TEST(SkinValues, BooleansAreTrueOnlyForTrueAndOne) {
