@@ -13,7 +13,9 @@
 #include "gfx/codec/PngEncode.h"
 #include "skin/store/sSkinData.h"
 
-TBytes EncodeJpeg(const TBitmap32& Pixels, int Quality) {
+namespace {
+
+TBytes Jpeg(const TBitmap32& Pixels, int Quality, bool Progressive) {
   jpeg_compress_struct Info{};
   jpeg_error_mgr Error{};
   Info.err = jpeg_std_error(&Error);
@@ -27,6 +29,7 @@ TBytes EncodeJpeg(const TBitmap32& Pixels, int Quality) {
   Info.in_color_space = JCS_RGB;
   jpeg_set_defaults(&Info);
   jpeg_set_quality(&Info, Quality, TRUE);
+  if (Progressive) jpeg_simple_progression(&Info);
   jpeg_start_compress(&Info, TRUE);
   std::vector<JSAMPLE> Row(static_cast<std::size_t>(Pixels.Width()) * 3);
   while (Info.next_scanline < Info.image_height) {
@@ -45,6 +48,11 @@ TBytes EncodeJpeg(const TBitmap32& Pixels, int Quality) {
   std::free(Buffer);
   return Out;
 }
+
+}  // namespace
+
+TBytes EncodeJpeg(const TBitmap32& Pixels, int Quality) { return Jpeg(Pixels, Quality, false); }
+TBytes EncodeProgressiveJpeg(const TBitmap32& Pixels, int Quality) { return Jpeg(Pixels, Quality, true); }
 
 TBitmap32 PatternPicture(int Width, int Height, std::uint8_t Alpha) {
   TBitmap32 Picture(Width, Height);

@@ -11,6 +11,8 @@
 #include "skin/store/acSkinPackage.h"
 
 TBytes EncodeJpeg(const TBitmap32& Pixels, int Quality);
+// The same as several scans, each refining the last.
+TBytes EncodeProgressiveJpeg(const TBitmap32& Pixels, int Quality);
 
 // A picture with a different colour in every pixel (so that a wrong offset shows).
 TBitmap32 PatternPicture(int Width, int Height, std::uint8_t Alpha);

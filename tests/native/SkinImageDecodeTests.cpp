@@ -166,6 +166,11 @@ TEST(SkinImageDecode, CostIsKnownFromTheHeaderAlone) {
       // One scan: 64 x (20 + 64) x 3 bytes of rows and a MiB; no coefficients kept.
       {"baseline JPEG of 20 x 20", EncodeJpeg(PatternPicture(20, 20, 255), 90), TSkinImageKind::Jpeg,
        TDecodeCost{1'600, 1'064'704}},
+      // Several scans: besides the rows, two bytes for each coefficient of every 8 x 8 block
+      // of each of the three components, with four blocks of padding each way:
+      // 3 x (8 + 4) x (8 + 4) x 64 x 2.
+      {"progressive JPEG of 64 x 64", EncodeProgressiveJpeg(PatternPicture(64, 64, 255), 90),
+       TSkinImageKind::Jpeg, TDecodeCost{16'384, 64 * (64 + 64) * 3 + 1'048'576 + 55'296}},
       {"garbage as BMP", Garbage, TSkinImageKind::Bmp, std::nullopt},
       {"garbage as PNG", Garbage, TSkinImageKind::Png, std::nullopt},
       {"garbage as JPEG", Garbage, TSkinImageKind::Jpeg, std::nullopt},
@@ -173,6 +178,14 @@ TEST(SkinImageDecode, CostIsKnownFromTheHeaderAlone) {
   };
   for (const TCostCase& Case : Cases)
     EXPECT_EQ(SkinImageDecodeCost(Case.File, Case.Kind), Case.Cost) << Case.Name;
+}
+
+TEST(SkinImageDecode, ProgressiveJpegDecodesWithinItsCost) {
+  const std::optional<TDecodedImage> Decoded =
+      DecodeSkinImage(EncodeProgressiveJpeg(PatternPicture(300, 200, 255), 90), TSkinImageKind::Jpeg);
+  ASSERT_TRUE(Decoded.has_value());
+  EXPECT_EQ(Decoded->Pixels.Width(), 300);
+  EXPECT_EQ(Decoded->Pixels.Height(), 200);
 }
 
 TEST(SkinImageDecode, PictureTooLargeIsRefusedBeforeItsPixels) {
