@@ -51,6 +51,8 @@ bool TsPanel::PrepareCache() {
     return false;
   }
   ApplyColorEffects(Picture, SectionLookOf(FCommonData));
+  // The children's shadows and lights lie on the panel's picture around them.
+  FCommonData.PaintOuterEffects(this, {0, 0});
   RECT TextArea = ClientRect();
   AdjustClientRect(TextArea);
   TCanvas Canvas;

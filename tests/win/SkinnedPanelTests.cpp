@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <stdexcept>
+#include <utility>
 
 #include "app/Unit1.h"
 #include "framework/Application.h"
@@ -26,8 +27,12 @@ namespace {
 
 // PANEL: the internal skin's colours and vertical gradient (0x464646 at the top, 0x3A3A3A
 // at the bottom), no border. CHECKBOX wholly see-through, as the main window's images use it.
+// SHADOWED: an outer effect of the master bitmap's 3 x 3 blue picture over a mask of full
+// coverage, reaching 1 pixel beyond every side of the control at full opacity.
 constexpr char TestSkin[] =
-    "[GLOBALINFO]\nVERSION=8.10\nCOLOR=3355443\n"
+    "[GLOBALINFO]\nVERSION=8.10\nCOLOR=3355443\nMASTERBITMAP=MASTER.BMP\n"
+    "[SHADOWED]\nCOLOR=255\nOUTERMODE=1\nOUTERMASK=^0000^0000^0003^0006^0001^0001^0001^0001^1^1^0^0\n"
+    "OUTOFFSL=1\nOUTOFFST=1\nOUTOFFSR=1\nOUTOFFSB=1\nOUTOPACITY=255\n"
     "[PANEL]\nSTATES=1\nCOLOR=4210752\nFONTCOLOR=15724527\nGRADIENTPERCENT=100\n"
     "GRADIENTDATA=4605510;3815994;100;0;0;3815994;3815994;0;0;0\n"
     "[PANEL_LOW]\nSTATES=1\nCOLOR=3815994\n"
@@ -61,7 +66,11 @@ class SkinnedPanel : public testing::Test {
   TsPanel* Panel = nullptr;
 
   void SetUp() override {
-    ReadManagerWithSkin(*Manager, TestSkin);
+    TBitmap32 Master(3, 6);
+    Master.Fill(0xFF0000FFu);
+    for (int Y = 3; Y < 6; ++Y)
+      for (int X = 0; X < 3; ++X) Master.Row(Y)[X] = 0xFF000000u;
+    ReadManagerWithSkin(*Manager, TestSkin, Master);
     Form->SetBounds(40, 40, 200, 160);
     Panel = ShownPanel(*Form, {0, 0, 60, 101});
   }
@@ -275,6 +284,31 @@ TEST_F(SkinnedPanel, APanelWhosePictureIsOutOfDateInAParentThatIsNotReadyAnswers
   EXPECT_EQ(Info.Kind, bkPicture);
   // Inner's own picture: the section's gradient over its 20 rows.
   EXPECT_TRUE(Near(ReadPixel(Info.Picture, 0, 10), GradientGrey(10, 20)));
+}
+
+TEST_F(SkinnedPanel, ItsPictureHoldsTheOuterEffectsOfItsChildren) {
+  auto* Child = new TsPanel(Form);
+  Child->BeginLoading();
+  Child->SetParent(Panel);
+  Child->SetBounds(20, 30, 20, 10);
+  Child->Loaded();
+  Child->SkinData().SetSkinSection("SHADOWED");
+  Child->SkinData().OuterEffects().SetVisibility(TacOuterVisibility::ovAlways);
+  Panel->SkinData().Invalidate(true);
+  // Over the gradient's grey G at opacity 255 and full coverage (weight 254): blue
+  // (G + 255 x 254) >> 8 = 253 for any G up to 0x7F, green and red G >> 8 = 0.
+  constexpr TPixel32 Effect = 0x0000FD;
+  const TConstBitmapView Picture = Panel->SkinData().CachePicture();
+  const TDibSection Shown = Printed();
+  // The child covers (20, 30) to (40, 40); its effect is the ring one pixel around it.
+  for (const auto& [X, Y] :
+       {std::pair{19, 29}, std::pair{40, 29}, std::pair{19, 40}, std::pair{40, 40}, std::pair{30, 29}}) {
+    SCOPED_TRACE(testing::Message() << X << "," << Y);
+    EXPECT_EQ(ReadPixel(Picture, X, Y) & 0xFFFFFF, Effect);
+    EXPECT_EQ(At(Shown, X, Y), Effect);
+  }
+  EXPECT_TRUE(Near(At(Shown, 18, 28), GradientGrey(28, 101)));
+  EXPECT_TRUE(Near(At(Shown, 41, 41), GradientGrey(41, 101)));
 }
 
 TEST_F(SkinnedPanel, TheMouseEnteringThePanelIsTakenOnceAndItsLeavingOnce) {
