@@ -38,7 +38,7 @@ DWORD CreateChildProcess(std::wstring& CommandLine, HANDLE ReadEnd, HANDLE Write
   SetHandleInformation(ReadEnd, HANDLE_FLAG_INHERIT, 0);
   SetHandleInformation(WriteEnd, HANDLE_FLAG_INHERIT, 0);
   // A failure without a code still failed.
-  return Created ? 0 : (Error != 0 ? Error : ERROR_GEN_FAILURE);
+  return Created || Error != 0 ? Error : ERROR_GEN_FAILURE;
 }
 
 DWORD CreateChildWithRetry(const TChildCreator& Create, const std::wstring& CommandLine, HANDLE ReadEnd,

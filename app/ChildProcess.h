@@ -12,7 +12,8 @@
 using TChildCreator = std::function<DWORD(std::wstring& CommandLine, HANDLE ReadEnd, HANDLE WriteEnd,
                                           PROCESS_INFORMATION& Child)>;
 
-// The system's creation. Only ReadEnd and WriteEnd are inherited by the child.
+// The system's creation. ReadEnd and WriteEnd are inheritable only while it runs, under a lock,
+// so that no other runner's child inherits them.
 DWORD CreateChildProcess(std::wstring& CommandLine, HANDLE ReadEnd, HANDLE WriteEnd,
                          PROCESS_INFORMATION& Child);
 
