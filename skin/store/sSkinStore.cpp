@@ -133,7 +133,12 @@ std::optional<std::span<const std::uint8_t>> TsSkinStore::SkinFileBytes(const st
     if (!Item) return std::nullopt;
     return Item->FileStream;
   }
-  const std::filesystem::path Path = SkinFilePath(FSkinPath, Name);
+  return DiskFileBytes(SkinFilePath(FSkinPath, Name), FromDisk, Held);
+}
+
+std::optional<std::span<const std::uint8_t>> TsSkinStore::DiskFileBytes(const std::filesystem::path& Path,
+                                                                        std::optional<TBytes>& FromDisk,
+                                                                        std::optional<TBudgetScratch>& Held) {
   std::error_code Error;
   const std::uintmax_t Size = std::filesystem::file_size(Path, Error);
   if (Error) return std::nullopt;
@@ -200,12 +205,10 @@ void TsSkinStore::LoadMasterBitmap() {
 std::shared_ptr<const TBitmap32> TsSkinStore::LoadCommonImage(const std::string& Name) {
   // The common text belongs to the application, not to the skin: its files are always read
   // from disk, even while the skin itself comes from a package.
-  const std::filesystem::path Path = SkinFilePath(FSkinPath, Name);
-  std::error_code Error;
-  const std::uintmax_t Size = std::filesystem::file_size(Path, Error);
-  if (Error) return nullptr;
-  const TBudgetScratch Held(*FBudget, Size);
-  const std::optional<TBytes> Bytes = ReadWholeFile(Path);
+  std::optional<TBytes> FromDisk;
+  std::optional<TBudgetScratch> Held;
+  const std::optional<std::span<const std::uint8_t>> Bytes =
+      DiskFileBytes(SkinFilePath(FSkinPath, Name), FromDisk, Held);
   if (!Bytes) return nullptr;
   std::optional<TDecodedImage> Decoded = DecodeWithinBudget(*Bytes, TSkinImageKind::Bmp, Name);
   if (!Decoded || Decoded->Pixels.Width() <= 0) return nullptr;

@@ -165,6 +165,10 @@ class TsSkinStore {
   std::optional<std::span<const std::uint8_t>> SkinFileBytes(const std::string& Name,
                                                              std::optional<TBytes>& FromDisk,
                                                              std::optional<TBudgetScratch>& Held);
+  // The same for a file on disk.
+  std::optional<std::span<const std::uint8_t>> DiskFileBytes(const std::filesystem::path& Path,
+                                                             std::optional<TBytes>& FromDisk,
+                                                             std::optional<TBudgetScratch>& Held);
   // The picture of Bytes decoded, its pixels taken from the budget first and its decoding's
   // scratch held while it runs; nothing when it cannot be decoded. A picture that would pass
   // the budget throws ESkinError(PictureTooLargeText(Name)).
