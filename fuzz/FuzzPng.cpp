@@ -58,6 +58,11 @@ bool CheckFile(std::span<const std::uint8_t> Bytes) {
   if (const std::optional<TDecodedImage> Decoded = DecodeSkinImage(Bytes, TSkinImageKind::Png)) {
     const TBitmap32& Pixels = Decoded->Pixels;
     if (Pixels.Empty() || std::int64_t{Pixels.Width()} * Pixels.Height() > MaxSkinImagePixels) std::abort();
+    // What a load counts before decoding names this very picture.
+    const std::optional<TDecodeCost> Cost = SkinImageDecodeCost(Bytes, TSkinImageKind::Png);
+    if (!Cost || Cost->PixelBytes != std::uint64_t{4} * static_cast<std::uint64_t>(Pixels.Width()) *
+                                         static_cast<std::uint64_t>(Pixels.Height()))
+      std::abort();
   }
   const std::optional<TBitmap32> Plain = DecodePlainPng(Bytes, MaxSkinImagePixels);
   if (!Plain) return false;
