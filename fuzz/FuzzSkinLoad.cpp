@@ -31,13 +31,10 @@ void CheckIndexes(const TsSkinStore& Store) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size) {
   TsSkinStore Store;
-  // The colour adjustments run on every other input, with composition on the others.
+  // The colour adjustments run on every other input.
   Store.SetHueOffset(Size % 2 ? 40 : 0);
   Store.SetSaturation(Size % 2 ? -30 : 0);
   Store.SetBrightness(Size % 4 == 1 ? 20 : 0);
-  TsSystemInfo System = Store.System();
-  System.DesktopComposition = Size % 2 == 0;
-  Store.SetSystem(System);
   if (LoadFuzzedSkin(std::span(Data, Size), Store)) CheckIndexes(Store);
   return 0;
 }

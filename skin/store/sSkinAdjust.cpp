@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "gfx/ColorOps.h"
-#include "gfx/Premultiply.h"
 #include "gfx/codec/ImageDecode.h"
 #include "skin/store/sSkinStore.h"
 
@@ -110,17 +109,7 @@ void TsSkinStore::AdjustColors() {
       if (!Picture.Bmp && Picture.MaskType == 1)
         CopyRect(Unchanged, FSkin.MasterBitmap,
                  TRect{Picture.R.Left, Picture.R.Top + Picture.R.Height() / 2, Picture.R.Right, Picture.R.Bottom});
-    for (TacExtFileData& Image : FSkin.ExtArray) {
-      ApplyToBitmap(Image.Bmp->View(), Op);
-      if (FBrightness <= 0 || SkinImageKindOf(Image.FileName) != TSkinImageKind::Png) continue;
-      if (FSkin.CommonSkinData.Version >= 7.45) {
-        PremultiplyAlpha(Image.Bmp->View(), FSystem.DesktopComposition);
-      } else {
-        for (int Y = 0; Y < Image.Bmp->Height(); ++Y)
-          for (TPixel32* P = Image.Bmp->Row(Y); P != Image.Bmp->Row(Y) + Image.Bmp->Width(); ++P)
-            if (*P == 0x00FFFFFFu) *P = 0;
-      }
-    }
+    for (TacExtFileData& Image : FSkin.ExtArray) ApplyToBitmap(Image.Bmp->View(), Op);
     ForEachStateColor(Op, true);
   }
 }

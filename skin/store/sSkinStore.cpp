@@ -9,7 +9,6 @@
 
 #include "skin/store/ConvertError.h"
 #include "gfx/BlockClip.h"
-#include "gfx/Premultiply.h"
 #include "skin/store/DefaultSystemColors.h"
 #include "skin/store/FormShadowSize.h"
 #include "skin/store/SkinError.h"
@@ -175,12 +174,9 @@ std::shared_ptr<const TBitmap32> TsSkinStore::LoadSkinImage(const std::string& U
   auto Image = std::make_shared<TBitmap32>();
   if (std::optional<TDecodedImage> Decoded = DecodeWithinBudget(*Bytes, Kind, UpperName)) {
     *Image = std::move(Decoded->Pixels);
-    if (!Decoded->HasAlpha) {
-      MakeKeyColorTransparent(Image->View());
-    } else if (Kind == TSkinImageKind::Png && FBrightness <= 0 && FSkin.CommonSkinData.Version > 7.45 &&
-               FSystem.DesktopComposition) {
-      PremultiplyAlpha(Image->View(), true);
-    }
+    // Pictures with alpha stay straight: only a finished layered-window picture is premultiplied,
+    // so a glow cut from one is not premultiplied twice on a composed desktop.
+    if (!Decoded->HasAlpha) MakeKeyColorTransparent(Image->View());
   }
   FExtIndex.emplace(UpperName, FSkin.ExtArray.size());
   FSkin.ExtArray.push_back({Image, UpperName, 0});

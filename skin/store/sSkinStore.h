@@ -25,8 +25,7 @@
 struct TsSystemInfo {
   // RGB of a system colour index (GetSysColor on Windows).
   std::function<TColor(int Index)> Color;
-  int FrameWidth = 4;               // the sizing frame's width: FORMOFFSET's default
-  bool DesktopComposition = false;  // DesktopCompositionEnabled
+  int FrameWidth = 4;  // the sizing frame's width: FORMOFFSET's default
 };
 
 // The skin a load builds: what the painters read.

@@ -331,7 +331,10 @@ TEST(SkinStore, ScaleVariantsOfImagesAndBordersAreSkipped) {
   EXPECT_EQ(Section(Store, "BUTTON").BorderIndex, -1);
 }
 
-TEST(SkinStore, KeyColourRuleAndPremultiplyRuleOfSeparateImages) {
+// Pictures with alpha keep it straight, whatever the skin's version and brightness: only a
+// finished layered-window picture is premultiplied (a glow premultiplied here too would come out
+// dark on a composed desktop).
+TEST(SkinStore, KeyColourRuleAndStraightAlphaOfSeparateImages) {
   TBitmap32 Glow(2, 1);
   Glow.Row(0)[0] = MakePixel32(200, 100, 50, 128);
   Glow.Row(0)[1] = 0x00FFFFFF;
@@ -343,20 +346,20 @@ TEST(SkinStore, KeyColourRuleAndPremultiplyRuleOfSeparateImages) {
   struct TCase {
     const char* Name;
     const char* Version;
-    bool Composition;
+    int Brightness;
     TPixel32 First;
     TPixel32 Second;
   };
+  // Brightness 20 is the weight 20 * 255 / 100 = 51: each colour byte c becomes c + (51 * c shr 8),
+  // at most 255 (200 -> 239, 100 -> 119, 50 -> 59); alpha and the transparent white stay.
   const std::vector<TCase> Cases{
-      {"composition, new skin", "8.10", true, MakePixel32(100, 50, 25, 128), 0},
-      {"no composition", "8.10", false, MakePixel32(200, 100, 50, 128), 0x00FFFFFF},
-      {"old skin", "7.45", true, MakePixel32(200, 100, 50, 128), 0x00FFFFFF},
+      {"new skin", "8.10", 0, MakePixel32(200, 100, 50, 128), 0x00FFFFFF},
+      {"old skin", "7.45", 0, MakePixel32(200, 100, 50, 128), 0x00FFFFFF},
+      {"brighter", "8.10", 20, MakePixel32(239, 119, 59, 128), 0x00FFFFFF},
   };
   for (const TCase& Case : Cases) {
     TsSkinStore Store;
-    TsSystemInfo System = Store.System();
-    System.DesktopComposition = Case.Composition;
-    Store.SetSystem(System);
+    Store.SetBrightness(Case.Brightness);
     Load(Store, std::string("[GLOBALINFO]\nVERSION=") + Case.Version + "\n" + Keys, Images);
     const TBitmap32& Decoded = *Picture(Store, "S", "G").Bmp;
     EXPECT_EQ(Decoded.Row(0)[0], Case.First) << Case.Name;

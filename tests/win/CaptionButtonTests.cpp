@@ -165,6 +165,25 @@ TEST_F(CaptionButton, TheGlowStaysOnTheWindow) {
   EXPECT_GT(Lit, 400);  // the button (20 x 20) and its glow
 }
 
+// What the desktop shows of the hot close button's glow, composing its window over the title
+// bar: lighter than the bar at rest, at the button's left edge and a pixel either side.
+TEST_F(CaptionButton, TheGlowAsTheDesktopComposesItLightsTheTitleBarAtTheButtonsEdge) {
+  const RECT Button = Close();
+  const int Y = (Button.top + Button.bottom) / 2;
+  std::vector<COLORREF> Title;
+  for (int D = -1; D <= 1; ++D) Title.push_back(ScreenPixel({Button.left + D, Y}));
+  const HWND Overlay = HoverUntilShown();
+  ASSERT_NE(Overlay, nullptr);
+  const TDibSection* Picture = Animation()->Picture();
+  ASSERT_NE(Picture, nullptr);
+  const RECT At = RectOf(Overlay);
+  for (int D = -1; D <= 1; ++D) {
+    const COLORREF Rest = Title[static_cast<std::size_t>(D + 1)];
+    const TPixel32 Glow = ReadPixel(Picture->Pixels(), Button.left + D - At.left, Y - At.top);
+    EXPECT_GT(Lightness(ShownOver(Glow, 255, Rest)), Lightness(Rest)) << D;
+  }
+}
+
 TEST_F(CaptionButton, LeavingTheButtonFadesTheOverlayOutRemovesItAndStopsTheTimer) {
   struct TCase {
     const char* Name;

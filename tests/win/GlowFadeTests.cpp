@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <algorithm>
 #include <initializer_list>
 #include <memory>
+#include <vector>
 
 #include "app/Unit1.h"
 #include "framework/Application.h"
@@ -98,6 +100,59 @@ TEST_F(GlowFade, AHoveredButtonGlowsAroundItInAClickThroughWindowThatTheFadeRais
   EXPECT_EQ(GlowAlpha(Data().GlowID), 255);
   // The screen shows the hot look whole.
   EXPECT_EQ(OnScreen(3, 17), InPicture(3, 17));
+}
+
+// What the desktop shows of the glow, composing its window over the form: the panel beside the
+// button lighter than at rest, and the button's edge under the glow's inner rim no darker than
+// its hot look.
+TEST_F(GlowFade, TheGlowAsTheDesktopComposesItLightsThePanelAndTheButtonsEdge) {
+  const RECT B = ButtonOnScreen();
+  const int Y = B.top + 17;
+  std::vector<COLORREF> Panel;  // 1 to 4 pixels left of the button, at rest
+  for (int D = 1; D <= 4; ++D) Panel.push_back(ScreenPixel({B.left - D, Y}));
+  ASSERT_TRUE(Over());
+  ASSERT_TRUE(Settled());
+  const TDibSection* Picture = GlowPicture(Data().GlowID);
+  ASSERT_NE(Picture, nullptr);
+  const RECT G = RectOf(GlowWindow(Data().GlowID));
+  const auto Glow = [&](int X) { return ReadPixel(Picture->Pixels(), X - G.left, Y - G.top); };
+  for (int D = 1; D <= 4; ++D) {
+    const COLORREF Rest = Panel[static_cast<std::size_t>(D - 1)];
+    EXPECT_GT(Lightness(ShownOver(Glow(B.left - D), 255, Rest)), Lightness(Rest)) << D << " left of the button";
+  }
+  for (int X = 0; X < 3; ++X) {
+    const COLORREF Hot = InPicture(X, 17);
+    EXPECT_GE(Lightness(ShownOver(Glow(B.left + X), 255, Hot)), Lightness(Hot)) << X << " into the button";
+  }
+}
+
+// Each frame of the hover fade, as the desktop composes it, lights the panel beside the button
+// a little more than the one before, from the first frame on.
+TEST_F(GlowFade, EveryFrameOfTheHoverFadeLightsThePanelBesideTheButtonMore) {
+  const RECT B = ButtonOnScreen();
+  const POINT Beside{B.left - 2, B.top + 17};
+  const COLORREF Panel = ScreenPixel(Beside);
+  MouseTo(Middle());
+  std::vector<int> Frames;  // the lightness beside the button at each new glow alpha
+  int Shown = 0;
+  PumpUntil(
+      [&] {
+        const int Alpha = GlowAlpha(Data().GlowID);
+        if (Alpha > Shown) {
+          Shown = Alpha;
+          const RECT G = RectOf(GlowWindow(Data().GlowID));
+          const TPixel32 Glow = ReadPixel(GlowPicture(Data().GlowID)->Pixels(), Beside.x - G.left, Beside.y - G.top);
+          Frames.push_back(Lightness(ShownOver(Glow, static_cast<BYTE>(Alpha), Panel)));
+        }
+        return Alpha == 255 && !FadeRunning(Data());
+      },
+      2s);
+  ASSERT_EQ(Shown, 255);
+  ASSERT_GE(Frames.size(), 2u);
+  EXPECT_GE(Frames.front(), Lightness(Panel));
+  EXPECT_TRUE(std::is_sorted(Frames.begin(), Frames.end()));
+  EXPECT_GT(Frames.back(), Lightness(Panel));
+  PumpUntil([] { return false; }, 100ms);
 }
 
 TEST_F(GlowFade, LeavingFadesTheGlowOutRemovesItsWindowAndEndsAtTheNormalLook) {

@@ -87,6 +87,17 @@ COLORREF ScreenPixel(POINT Screen) {
   return GetPixel(Desktop.Get(), Screen.x, Screen.y);
 }
 
+COLORREF ShownOver(TPixel32 Premultiplied, BYTE ConstantAlpha, COLORREF Below) {
+  const int Alpha = PixelAlpha(Premultiplied) * ConstantAlpha / 255;
+  const auto Channel = [&](int Source, int Destination) {
+    return static_cast<BYTE>(std::min(255, Source * ConstantAlpha / 255 + Destination * (255 - Alpha) / 255));
+  };
+  return RGB(Channel((Premultiplied >> 16) & 0xFF, GetRValue(Below)),
+             Channel((Premultiplied >> 8) & 0xFF, GetGValue(Below)), Channel(Premultiplied & 0xFF, GetBValue(Below)));
+}
+
+int Lightness(COLORREF Color) { return GetRValue(Color) + GetGValue(Color) + GetBValue(Color); }
+
 bool PumpUntil(const std::function<bool()>& Done, std::chrono::milliseconds Deadline) {
   const auto End = std::chrono::steady_clock::now() + Deadline;
   while (!Done()) {

@@ -38,6 +38,11 @@ TsSkinProvider* ProviderOf(HWND Window);
 void ActivateAndSettle(HWND Target);
 // What the screen shows at a point.
 COLORREF ScreenPixel(POINT Screen);
+// What a composing desktop shows where a layered window's premultiplied pixel, at the window's
+// constant alpha, lies over the colour Below (UpdateLayeredWindow's source-over).
+COLORREF ShownOver(TPixel32 Premultiplied, BYTE ConstantAlpha, COLORREF Below);
+// Sum of a colour's three channels: which of two greys is the lighter.
+int Lightness(COLORREF Color);
 
 // A window's client area as WM_PRINTCLIENT paints it, one COLORREF per pixel.
 struct TCapture {

@@ -85,6 +85,10 @@ HWND GlowWindow(int GlowID) { return ValidGlow(GlowID) ? GlowEffects[static_cast
 
 int GlowAlpha(int GlowID) { return ValidGlow(GlowID) ? GlowEffects[static_cast<std::size_t>(GlowID)]->Alpha() : -1; }
 
+const TDibSection* GlowPicture(int GlowID) {
+  return ValidGlow(GlowID) ? GlowEffects[static_cast<std::size_t>(GlowID)]->Picture() : nullptr;
+}
+
 void ClearGlows() {
   TacGlowEffects Gone;
   Gone.swap(GlowEffects);

@@ -32,6 +32,8 @@ class TacGlowEffect {
   void SetAlpha(BYTE Alpha);
   // The constant alpha the window shows now.
   BYTE Alpha() const { return FAlpha; }
+  // The picture the window shows (premultiplied); null before Show.
+  const TDibSection* Picture() const { return AlphaBmp ? &*AlphaBmp : nullptr; }
 
  private:
   BYTE FAlpha = 0;
@@ -59,5 +61,7 @@ void SetGlowAlpha(int GlowID, BYTE Alpha);
 HWND GlowWindow(int GlowID);
 // The glow's constant alpha; -1 for an invalid ID or an empty slot.
 int GlowAlpha(int GlowID);
+// The glow's picture; null for an invalid ID or an empty slot.
+const TDibSection* GlowPicture(int GlowID);
 // Removes every glow (a form moved or changed its activation, the skin changed).
 void ClearGlows();

@@ -55,7 +55,6 @@ TsSystemInfo WindowsSystemInfo() {
   TsSystemInfo System;
   System.Color = [](int Index) { return static_cast<TColor>(GetSysColor(Index)); };
   System.FrameWidth = GetSystemMetrics(SM_CXSIZEFRAME);
-  System.DesktopComposition = DesktopCompositionEnabled();
   return System;
 }
 
