@@ -153,6 +153,43 @@ TEST_F(SkinManager, ABrokenExternalSkinShowsItsErrorAndKeepsThePreviousSkinWhole
   std::filesystem::remove_all(Folder);
 }
 
+// A skin that fails at start has no earlier skin to keep: its error is shown, then the internal
+// skin of that name, or else the first, is used, so no window is left unskinned.
+TEST_F(SkinManager, ASkinThatFailsAtStartIsReportedAndTheInternalSkinTakesItsPlace) {
+  const std::filesystem::path Folder = std::filesystem::temp_directory_path() / "qv_manager_start_test";
+  struct TCase {
+    const wchar_t* Name;
+    const wchar_t* Expected;
+  };
+  for (const TCase& Case : {TCase{L"Second", L"Second"}, TCase{L"Elsewhere", L"Graphite"}}) {
+    std::filesystem::create_directories(Folder / Case.Name);
+    std::ofstream(Folder / Case.Name / "Options.dat") << "[GLOBALINFO]\nVERSION=8.10\n[S]\nBAD=@00x0@0000@0030@0020@1@0\n";
+    Manager = new TsSkinManager(Form);
+    Manager->BeginLoading();
+    Manager->InternalSkins.push_back(StoredSkin(L"Graphite", "[GLOBALINFO]\nVERSION=8.10\n[BUTTON]\nCOLOR=255\n"));
+    Manager->InternalSkins.push_back(StoredSkin(L"Second", "[GLOBALINFO]\nVERSION=9.00\n[PANEL]\nCOLOR=65280\n"));
+    Manager->SetSkinDirectory(Folder.wstring());
+    TSeenBox Seen;
+    std::thread Watcher([&Seen, Ui = GetCurrentThreadId()] { Seen = WatchForBox(Ui); });
+    Manager->SetSkinName(Case.Name);
+    Watcher.join();
+    Manager->Loaded();
+    EXPECT_EQ(Seen.Text, L"'00X0' is not a valid integer value") << Case.Name;
+    EXPECT_EQ(Manager->SkinName(), Case.Expected);
+    EXPECT_TRUE(Manager->Active());
+    EXPECT_TRUE(Manager->SkinActive()) << Case.Name;
+    const std::string Section = Case.Expected == std::wstring(L"Second") ? "PANEL" : "BUTTON";
+    const int Index = Manager->Store().GetSkinIndex(Section);
+    ASSERT_GE(Index, 0) << Case.Name;
+    EXPECT_EQ(Manager->Store().gd()[static_cast<std::size_t>(Index)].Props[0].Color,
+              Section == "PANEL" ? 65280 : 255)
+        << Case.Name;
+    delete Manager;
+    Manager = nullptr;
+  }
+  std::filesystem::remove_all(Folder);
+}
+
 TEST_F(SkinManager, ANewerSkinIsLoadedAfterAWarning) {
   MakeManager(L"Graphite");
   Manager->InternalSkins.push_back(StoredSkin(L"Future", "[GLOBALINFO]\nVERSION=13.00\n[EDIT]\nCOLOR=1\n"));

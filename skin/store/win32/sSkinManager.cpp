@@ -203,6 +203,9 @@ void TsSkinManager::SetSkinName(const std::wstring& Value) {
       FSkinName = OldName;
       ErrorBox(WideFromUtf8(Error.what()));
     }
+    // A skin that fails with no earlier one to keep (at start) would leave the windows
+    // unskinned and half painted: the internal skin of that name, or the first, instead.
+    if (FActive && FStore.gd().empty()) FallBackToInternalSkin(StripAszSuffix(Value));
     if (!FActive) {
       RemoveSkin();
     } else if (!FNoAutoUpdate) {
@@ -257,6 +260,22 @@ void TsSkinManager::LoadFromFolderOrInternal(TSkinLoadBudget& Budget) {
     LoadDescription(&Description, nullptr, Budget);
     return;
   }
+  LoadInternalSkin(Budget);
+}
+
+void TsSkinManager::FallBackToInternalSkin(const std::wstring& Name) {
+  FSkinName = Name;
+  try {
+    TSkinLoadBudget Budget;
+    LoadInternalSkin(Budget);
+  } catch (const std::exception&) {
+    // The broken skin was the internal one: its error has been shown; the windows go unskinned.
+    FActive = false;
+  }
+  if (FStore.gd().empty()) FActive = false;
+}
+
+void TsSkinManager::LoadInternalSkin(TSkinLoadBudget& Budget) {
   FStore.SetSkinPath({});
   std::size_t Index = 0;
   while (Index < InternalSkins.size() && InternalSkins[Index].Name != FSkinName) ++Index;

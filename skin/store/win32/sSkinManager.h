@@ -197,6 +197,12 @@ class TsSkinManager : public TComponent {
   // Each step takes what it holds from Budget, the one budget of this load.
   void LoadPacked(const std::wstring& Path, TSkinLoadBudget& Budget);
   void LoadFromFolderOrInternal(TSkinLoadBudget& Budget);
+  // The internal skin FSkinName names, else the first (FSkinName then names it); clears FActive
+  // when there is none.
+  void LoadInternalSkin(TSkinLoadBudget& Budget);
+  // After a failed load with no skin to keep: the internal skin Name names, else the first;
+  // skinning goes off when that cannot load either.
+  void FallBackToInternalSkin(const std::wstring& Name);
   // A container with its description.
   void LoadPackage(const TacSkinConvertor& Package, TSkinLoadBudget& Budget);
   void LoadDescription(const TSkinDescription* Description, const TacSkinConvertor* Package,
