@@ -23,8 +23,9 @@ native_sanitized() {
   configure_and_build build/asan -DCMAKE_BUILD_TYPE=Debug -DQUORVANE_SANITIZE=ON &&
     ctest --test-dir build/asan --output-on-failure
 }
+# Each Windows test brings its own X screen: the default and the composed runs go side by side.
 windows() {
-  build_windows && xvfb-run "${XVFB_ARGS[@]}" ctest --test-dir build/win --output-on-failure
+  build_windows && ctest --test-dir build/win --parallel 2 --output-on-failure
 }
 
 run_suite "layers" scripts/check-layers.sh
