@@ -69,15 +69,13 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         // 60 MB of gradient text: its points alone would be 96 MB in each of three states.
         THostileSkin{"SixtyMegabyteGradient", [] { return LongGradientSkin(6'000'000); }, SSkinTooLarge, {}},
-        // 200 KB of gradient inherited by 5000 sections: each would parse it for itself.
-        THostileSkin{"GradientInheritedByManySections",
-                     [] { return InheritedGradientSkin(20'000, 5'000); },
-                     SSkinTooLarge,
-                     {}},
-        // Two million empty sections, each one data of its own in the store.
-        THostileSkin{"TwoMillionSections", [] { return ManySectionsSkin(2'000'000); }, SSkinTooLarge, {}},
-        // Twenty million keys without value, 40 MB of text.
-        THostileSkin{"TwentyMillionKeys", [] { return ManyKeysSkin(20'000'000); }, SSkinTooLarge, {}},
+        // 200 KB of gradient inherited by 1500 sections: each would parse it for itself.
+        THostileSkin{"GradientInheritedByManySections", [] { return InheritedGradientSkin(20'000, 1'500); },
+                     SSkinTooLarge, {}},
+        // A million empty sections, each one data of its own in the store.
+        THostileSkin{"AMillionSections", [] { return ManySectionsSkin(1'000'000); }, SSkinTooLarge, {}},
+        // Ten million keys without value, 20 MB of text.
+        THostileSkin{"TenMillionKeys", [] { return ManyKeysSkin(10'000'000); }, SSkinTooLarge, {}},
         // A picture value of twenty million words, 40 MB: only its first nine are read.
         THostileSkin{"ImageValueOfTwentyMillionWords", [] { return ManyWordsImageSkin(20'000'000); }, "",
                      [](const TsSkinStore& Store) { EXPECT_EQ(PictureOf(Store, "S", "K"), nullptr); }},
