@@ -21,9 +21,32 @@ TFrameHitCode SizingEdgeCode(bool Left, bool Right, bool Top, bool Bottom) {
   return hcNowhere;
 }
 
-TFrameHitCode CalcHitCode(const TFrameForm& Form, const TFrameItems& Items, TPoint Point, bool CloseEnabled) {
+TFrameHitCode CaptionButtonCode(TCaptionButtonKind Kind, bool Enabled) {
+  if (!Enabled) return hcCaption;
+  switch (Kind) {
+    case cbClose:
+      return hcClose;
+    case cbMax:
+      return hcMaxButton;
+    case cbMin:
+      return hcMinButton;
+    case cbHelp:
+      return hcHelp;
+  }
+  return hcCaption;
+}
+
+int CaptionButtonOfCode(int Code) {
+  for (int Kind = cbClose; Kind < CaptionButtonKindCount; ++Kind)
+    if (CaptionButtonCode(static_cast<TCaptionButtonKind>(Kind), true) == Code) return Kind;
+  return -1;
+}
+
+TFrameHitCode CalcHitCode(const TFrameForm& Form, const TFrameItems& Items, TPoint Point) {
   if (!TRect{0, 0, Form.Width, Form.Height}.Contains(Point.X, Point.Y)) return hcNowhere;
-  if (Items.CloseRect.Contains(Point.X, Point.Y)) return CloseEnabled ? hcClose : hcCaption;
+  if (const int Kind = FindCaptionButton(Items, Point); Kind >= 0)
+    return CaptionButtonCode(static_cast<TCaptionButtonKind>(Kind),
+                             Form.Buttons[static_cast<std::size_t>(Kind)].Enabled);
   if (Form.ThickFrame) {
     const TFrameHitCode Edge = SizingEdge(Form, Point);
     if (Edge != hcNowhere) return Edge;

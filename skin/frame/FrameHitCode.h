@@ -13,6 +13,8 @@ enum TFrameHitCode : int {
   hcClient = 1,
   hcCaption = 2,
   hcSysMenu = 3,
+  hcMinButton = 8,
+  hcMaxButton = 9,
   hcLeft = 10,
   hcRight = 11,
   hcTop = 12,
@@ -22,12 +24,20 @@ enum TFrameHitCode : int {
   hcBottomLeft = 16,
   hcBottomRight = 17,
   hcClose = 20,
+  hcHelp = 21,
 };
 
 // The sizing code of a point in the given bands of a frame: corners where two bands meet;
 // hcNowhere in none.
 TFrameHitCode SizingEdgeCode(bool Left, bool Right, bool Top, bool Bottom);
 
-// The code of Point (window coordinates) on a form laid out as Items. A disabled close
-// button answers as caption; a point outside the window is nowhere.
-TFrameHitCode CalcHitCode(const TFrameForm& Form, const TFrameItems& Items, TPoint Point, bool CloseEnabled);
+// The code a system caption button answers with: its own while it can be pressed, else
+// hcCaption.
+TFrameHitCode CaptionButtonCode(TCaptionButtonKind Kind, bool Enabled);
+
+// The caption button that answers with Code; -1 for a code that is not a button's.
+int CaptionButtonOfCode(int Code);
+
+// The code of Point (window coordinates) on Form laid out as Items. A button that cannot be
+// pressed answers as caption; a point outside the window is nowhere.
+TFrameHitCode CalcHitCode(const TFrameForm& Form, const TFrameItems& Items, TPoint Point);

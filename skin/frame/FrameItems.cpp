@@ -6,10 +6,17 @@ namespace {
 
 // Width and height a caption button takes when its glyph is missing.
 constexpr int MissingGlyphSize = 21;
+// The help button stands apart from the other system buttons by this much more.
+constexpr int HelpGap = 6;
 
 const TsMaskData* GlyphOf(const TsSkinStore& Skin, TacTitleGlyph Glyph) {
   const int Index = Skin.ConstData().TitleGlyphs[Glyph];
   return Skin.IsValidImgIndex(Index) ? &Skin.ma()[static_cast<std::size_t>(Index)] : nullptr;
+}
+
+int GlyphWidth(const TFrameSkinValues& Skin, TacTitleGlyph Glyph) {
+  return Glyph >= 0 && Glyph < LargeGlyphCount ? Skin.GlyphWidths[static_cast<std::size_t>(Glyph)]
+                                               : MissingGlyphSize;
 }
 
 }  // namespace
@@ -21,12 +28,30 @@ TFrameSkinValues FrameSkinValues(const TsSkinStore& Skin) {
   Values.BITopMargin = Data.BITopMargin;
   Values.BIRightMargin = Data.BIRightMargin;
   Values.BIVAlign = Data.BIVAlign;
-  const TsMaskData* const Close = GlyphOf(Skin, tgCloseAlone);
-  Values.CloseWidth = Close ? Close->Width : MissingGlyphSize;
+  Values.BISpacing = Data.BISpacing;
+  for (int Glyph = 0; Glyph < LargeGlyphCount; ++Glyph) {
+    const TsMaskData* const Mask = GlyphOf(Skin, static_cast<TacTitleGlyph>(Glyph));
+    Values.GlyphWidths[static_cast<std::size_t>(Glyph)] = Mask ? Mask->Width : MissingGlyphSize;
+  }
   const TsMaskData* const Sizing = GlyphOf(Skin, tgClose);
   Values.ButtonHeight = Sizing ? Sizing->Height : MissingGlyphSize;
   Values.HasCaptionSection = Skin.GetSkinIndex("CAPTION") >= 0;
   return Values;
+}
+
+TCaptionButtonLooks CaptionButtonLooks(const TSysMenuForm& Form, bool HelpIcon) {
+  const TSysMenuItems Menu = SystemMenuItems(Form);
+  const bool Maximized = Form.WindowState == TSysMenuWindowState::Maximized;
+  const bool Minimized = Form.WindowState == TSysMenuWindowState::Minimized;
+  TCaptionButtonLooks Looks;
+  Looks[cbMax] = {Form.SystemMenuIcon && Menu.VisibleMax,
+                  Menu.EnabledMax || (Maximized && Menu.EnabledRestore), Maximized ? tgNormal : tgMax};
+  Looks[cbMin] = {Form.SystemMenuIcon && Menu.VisibleMin, Menu.EnabledMin,
+                  Minimized && !Form.IsMainForm ? tgNormal : tgMin};
+  Looks[cbHelp] = {Form.SystemMenuIcon && HelpIcon, true, tgHelp};
+  const bool Beside = Looks[cbMax].Visible || Looks[cbMin].Visible;
+  Looks[cbClose] = {Menu.VisibleClose, Menu.EnabledClose, Beside ? tgClose : tgCloseAlone};
+  return Looks;
 }
 
 int IconSizeFor(int Height) {
@@ -39,7 +64,7 @@ int IconSizeFor(int Height) {
 
 TFrameItems CalcItems(const TFrameForm& Form, const TFrameSkinValues& Skin) {
   TFrameItems Items;
-  Items.VCenter = Form.CaptionHeight / 2 + Form.BorderWidth / 2;
+  Items.VCenter = Form.CaptionHeight / 2 + Form.BorderWidth / 2 + (Form.Maximized ? 2 : 0);
   Items.FHeaderHeight = Form.BorderHeight + Form.CaptionHeight;
 
   const int IconLeft = Form.BorderWidth + Skin.BILeftMargin;
@@ -50,14 +75,28 @@ TFrameItems CalcItems(const TFrameForm& Form, const TFrameSkinValues& Skin) {
     Items.FIconRect = Bounds(IconLeft, Items.VCenter, 0, 0);
   }
 
-  // Buttons are laid out from the right; the close button comes first.
-  const int Right = Form.Width - Skin.BIRightMargin - std::max(4, Form.BorderWidth);
-  const int Top = Skin.BIVAlign == 1 ? 0 : Items.VCenter - Skin.ButtonHeight / 2;
-  Items.CloseRect = {Right - Skin.CloseWidth, Top, Right, Top + Skin.ButtonHeight};
-  Items.CaptionButtonsWidth = Skin.BIRightMargin + Skin.CloseWidth;
+  // Buttons are laid out from the right: close, maximise, minimise, help.
+  int X = Form.Width - Skin.BIRightMargin - std::max(4, Form.BorderWidth);
+  const int Top = Skin.BIVAlign == 1 ? Form.AlignTop : Items.VCenter - Skin.ButtonHeight / 2;
+  Items.CaptionButtonsWidth = Skin.BIRightMargin + GlyphWidth(Skin, Form.Buttons[cbClose].Glyph);
+  for (int Kind = cbClose; Kind < CaptionButtonKindCount; ++Kind) {
+    const TCaptionButtonLook& Look = Form.Buttons[static_cast<std::size_t>(Kind)];
+    if (!Look.Visible) continue;
+    if (Kind == cbHelp) X -= HelpGap;
+    const int Width = GlyphWidth(Skin, Look.Glyph);
+    Items.ButtonRects[static_cast<std::size_t>(Kind)] = {X - Width, Top, X, Top + Skin.ButtonHeight};
+    X = X - Width - Skin.BISpacing;
+    if (Kind != cbClose) Items.CaptionButtonsWidth += Skin.BISpacing + Width;
+  }
 
   Items.CaptionLeft = Form.BorderWidth + Items.FIconRect.Width() + Skin.BILeftMargin +
                       (Skin.HasCaptionSection ? 2 : 0) + 4;
   Items.CaptionRight = Form.Width - Items.CaptionButtonsWidth - 12;
   return Items;
+}
+
+int FindCaptionButton(const TFrameItems& Items, TPoint Point) {
+  for (int Kind = cbClose; Kind < CaptionButtonKindCount; ++Kind)
+    if (Items.ButtonRects[static_cast<std::size_t>(Kind)].Contains(Point.X, Point.Y)) return Kind;
+  return -1;
 }

@@ -5,7 +5,8 @@
 
 namespace {
 
-constexpr TFrameSkinValues InternalValues{0, 3, 2, 0, 24, 25, false};
+// The internal skin's title values: BITOP=3, BIRIGHT=2, BISPACE=-2, every glyph 24 x 25.
+constexpr TFrameSkinValues InternalValues{0, 3, 2, 0, -2, {24, 24, 24, 24, 24, 24}, 25, false};
 
 struct Case {
   int X, Y;
@@ -15,7 +16,7 @@ struct Case {
 void ExpectCodes(const TFrameForm& Form, std::initializer_list<Case> Cases) {
   const TFrameItems Items = CalcItems(Form, InternalValues);
   for (const Case& C : Cases)
-    EXPECT_EQ(CalcHitCode(Form, Items, {C.X, C.Y}, true), C.Code) << "(" << C.X << ", " << C.Y << ")";
+    EXPECT_EQ(CalcHitCode(Form, Items, {C.X, C.Y}), C.Code) << "(" << C.X << ", " << C.Y << ")";
 }
 
 // The main window with a 23-pixel caption: icon (3, 4)-(19, 20), close (784, 0)-(808, 25),
@@ -42,15 +43,65 @@ TEST(CalcHitCode, SizingFrameBandsAndCorners) {
 }
 
 TEST(CalcHitCode, DisabledCloseIsCaption) {
-  const TFrameForm Form{814, 512, 23, 3, 3, false, true};
-  const TFrameItems Items = CalcItems(Form, InternalValues);
-  EXPECT_EQ(CalcHitCode(Form, Items, {790, 10}, false), hcCaption);
-  EXPECT_EQ(CalcHitCode(Form, Items, {790, 10}, true), hcClose);
+  TFrameForm Form{814, 512, 23, 3, 3, false, true};
+  EXPECT_EQ(CalcHitCode(Form, CalcItems(Form, InternalValues), {790, 10}), hcClose);
+  Form.Buttons[cbClose].Enabled = false;
+  EXPECT_EQ(CalcHitCode(Form, CalcItems(Form, InternalValues), {790, 10}), hcCaption);
+}
+
+// Close, maximise, minimise and help, all of them enabled: a sizeable form with every icon.
+TCaptionButtonLooks AllButtons() { return CaptionButtonLooks(TSysMenuForm{}, true); }
+
+// A sizeable form 800 wide with every button: close (770, 1)-(794, 26), maximise from 748,
+// minimise from 726 (each overlapping the one before by 2), help (698, 1)-(722, 26).
+TEST(CalcHitCode, EverySystemButtonAnswersWithItsOwnCode) {
+  const TFrameForm Form{800, 600, 23, 4, 4, true, true, AllButtons()};
+  ExpectCodes(Form, {{780, 10, hcClose},
+                     {770, 10, hcClose},
+                     {769, 10, hcMaxButton},
+                     {748, 25, hcMaxButton},
+                     {747, 10, hcMinButton},
+                     {726, 1, hcMinButton},
+                     {725, 10, hcCaption},
+                     {721, 10, hcHelp},
+                     {698, 25, hcHelp},
+                     {697, 10, hcCaption},
+                     {760, 0, hcTop},
+                     {760, 26, hcCaption}});
+}
+
+// A button the form cannot use answers as caption, so the system moves the window from it;
+// help can always be pressed.
+TEST(CalcHitCode, ButtonsThatCannotBePressedAreCaption) {
+  for (const int Kind : {cbClose, cbMax, cbMin}) {
+    TFrameForm Form{800, 600, 23, 4, 4, true, true, AllButtons()};
+    Form.Buttons[static_cast<std::size_t>(Kind)].Enabled = false;
+    const TFrameItems Items = CalcItems(Form, InternalValues);
+    const TRect& R = Items.ButtonRects[static_cast<std::size_t>(Kind)];
+    EXPECT_EQ(CalcHitCode(Form, Items, {R.Left + 4, 10}), hcCaption) << Kind;
+  }
+}
+
+TEST(CaptionButtonCode, EachKindHasItsSystemCodeAndBack) {
+  const struct {
+    TCaptionButtonKind Kind;
+    TFrameHitCode Code;
+  } Cases[] = {{cbClose, hcClose}, {cbMax, hcMaxButton}, {cbMin, hcMinButton}, {cbHelp, hcHelp}};
+  for (const auto& Case : Cases) {
+    EXPECT_EQ(CaptionButtonCode(Case.Kind, true), Case.Code);
+    EXPECT_EQ(CaptionButtonCode(Case.Kind, false), hcCaption);
+    EXPECT_EQ(CaptionButtonOfCode(Case.Code), Case.Kind);
+  }
+  // The system's values: HTMINBUTTON 8, HTMAXBUTTON 9, HTCLOSE 20, HTHELP 21.
+  EXPECT_EQ(static_cast<int>(hcMinButton), 8);
+  EXPECT_EQ(static_cast<int>(hcMaxButton), 9);
+  EXPECT_EQ(static_cast<int>(hcHelp), 21);
+  for (const int Other : {0, 1, 2, 3, 12, 1000}) EXPECT_EQ(CaptionButtonOfCode(Other), -1) << Other;
 }
 
 TEST(CalcHitCode, WithoutIconTheCornerIsCaption) {
   const TFrameForm Form{814, 512, 23, 3, 3, false, false};
-  EXPECT_EQ(CalcHitCode(Form, CalcItems(Form, InternalValues), {3, 4}, true), hcCaption);
+  EXPECT_EQ(CalcHitCode(Form, CalcItems(Form, InternalValues), {3, 4}), hcCaption);
 }
 
 }  // namespace

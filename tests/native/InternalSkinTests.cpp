@@ -336,7 +336,7 @@ TEST_F(InternalSkin, ButtonsRepaintedFromTheStretchCacheMatchThePlainBorder) {
 // glyph (24 x 25) ends BIRIGHT + 4 pixels from the right edge, centred on 12.
 TEST_F(InternalSkin, CloseButtonOfTheMainWindow) {
   const TFrameItems Items = CalcItems({814, 512, 23, 3, 3, false, true}, FrameSkinValues(*Store));
-  EXPECT_EQ(Items.CloseRect, (TRect{814 - 30, 0, 814 - 6, 25}));
+  EXPECT_EQ(Items.ButtonRects[cbClose], (TRect{814 - 30, 0, 814 - 6, 25}));
   EXPECT_EQ(Items.FIconRect, (TRect{3, 4, 19, 20}));
 }
 

@@ -1,8 +1,9 @@
-// The close button's looks with real windows and real mouse input: the main window with the
-// internal skin shows the hot button with its glow on a small layered window over the
+// The caption buttons' looks with real windows and real mouse input: the main window with the
+// internal skin shows the hot close button with its glow on a small layered window over the
 // button, fades it in and out, shows the pressed look at once, and closes only on a
-// release over the pressed button. Geometry comes from the live system metrics (Wine's
-// caption is 19 pixels tall).
+// release over the pressed button. A form with every border icon shows close, maximise
+// (restore while maximised), minimise and help, each sending its command on a release over
+// it. Geometry comes from the live system metrics (Wine's caption is 19 pixels tall).
 #include <gtest/gtest.h>
 #include <windows.h>
 
@@ -13,6 +14,7 @@
 #include "app/Unit1.h"
 #include "framework/Application.h"
 #include "framework/DibSection.h"
+#include "framework/Form.h"
 #include "skin/frame/win32/acProvider.h"
 #include "skin/frame/win32/sSkinProvider.h"
 #include "skin/store/win32/SkinManagerStartup.h"
@@ -267,6 +269,210 @@ TEST_F(CaptionButton, MovingTheWindowRemovesTheOverlay) {
   SetWindowPos(Main->Handle(), nullptr, 60, 40, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
   EXPECT_FALSE(IsWindow(Overlay));
   EXPECT_TRUE(Overlays().empty());
+}
+
+// ---- A form with every border icon
+
+// The four buttons in window coordinates, from the system's metrics and the skin's values:
+// every glyph 24 x 25, BIRIGHT=2, BISPACE=-2 (each button overlaps the one before by 2),
+// help 6 pixels further apart; centred on VCenter = caption / 2 + frame / 2.
+struct TExpectedButtons {
+  RECT Close, Max, Min, Help;
+};
+TExpectedButtons ExpectedButtons(int Width) {
+  const int Frame = GetSystemMetrics(SM_CXFRAME);
+  const int Top = GetSystemMetrics(SM_CYCAPTION) / 2 + Frame / 2 - 12;
+  const int Right = Width - 2 - std::max(4, Frame);
+  const auto At = [Top](int R) { return RECT{R - 24, Top, R, Top + 25}; };
+  return {At(Right), At(Right - 22), At(Right - 44), At(Right - 72)};
+}
+
+class EveryBorderIcon : public testing::Test {
+ protected:
+  TApplication App;
+  std::unique_ptr<TForm1> Main;  // holds the skin manager
+  TCommandForm* Form = nullptr;
+  const POINT Away{1100, 700};
+
+  void SetUp() override {
+    MouseTo(Away);
+    StartSkinManagerUnit({});
+    Main = std::make_unique<TForm1>(nullptr);
+    Main->sSkinManager1->OnWindowActivated = SkinFormOnActivate;
+    // The commands are counted, not carried out: nothing flies to the task bar either.
+    Main->sSkinManager1->AnimEffects.Minimizing.Active = false;
+    Form = new TCommandForm(&App);
+    Form->SetBorderStyle(TFormBorderStyle::bsSizeable);
+    Form->SetBorderIcons(
+        {TBorderIcon::biSystemMenu, TBorderIcon::biMinimize, TBorderIcon::biMaximize, TBorderIcon::biHelp});
+    Form->SetCaption(L"Every border icon");
+    Form->SetBounds(200, 150, 420, 260);
+    Form->Show();
+    ActivateAndSettle(Form->Handle());
+    ASSERT_TRUE(PumpUntil([&] { return ProviderOf(Form->Handle()) != nullptr; }, 5s));
+    UpdateWindow(Form->Handle());
+    PumpUntil([] { return false; }, 50ms);
+  }
+
+  void TearDown() override { MouseTo(Away); }
+
+  HWND Window() const { return Form->Handle(); }
+  TExpectedButtons Buttons() const {
+    const RECT W = RectOf(Window());
+    return ExpectedButtons(W.right - W.left);
+  }
+  // A point of R (window coordinates) on the screen, Dx, Dy from its centre.
+  POINT OnScreen(const RECT& R, int Dx = 0, int Dy = 0) const {
+    const RECT W = RectOf(Window());
+    return {W.left + (R.left + R.right) / 2 + Dx, W.top + (R.top + R.bottom) / 2 + Dy};
+  }
+  POINT OnCaption() const {
+    const RECT W = RectOf(Window());
+    return {W.left + 60, W.top + (Buttons().Close.top + Buttons().Close.bottom) / 2};
+  }
+  LRESULT HitTest(POINT Screen) const {
+    return SendMessageW(Window(), WM_NCHITTEST, 0, MAKELPARAM(Screen.x, Screen.y));
+  }
+
+  // The whole window as it prints itself.
+  TDibSection Printed() const {
+    const RECT W = RectOf(Window());
+    TDibSection Dib = NewDib(W.right - W.left, W.bottom - W.top, 0);
+    PrintWindow(Window(), Dib.DC(), 0);
+    return Dib;
+  }
+  // Pixels of R (window coordinates, clipped to the picture) at least as light as 0xA0 in
+  // every channel: a glyph's mark, never the dark title behind it.
+  static int LightPixels(const TDibSection& Dib, const RECT& R) {
+    int Count = 0;
+    for (int Y = std::max<int>(R.top, 0); Y < std::min<int>(R.bottom, Dib.Height()); ++Y)
+      for (int X = std::max<int>(R.left, 0); X < std::min<int>(R.right, Dib.Width()); ++X) {
+        const TPixel32 P = ReadPixel(Dib.Pixels(), X, Y);
+        if ((P & 0xFF) >= 0xA0 && ((P >> 8) & 0xFF) >= 0xA0 && ((P >> 16) & 0xFF) >= 0xA0) ++Count;
+      }
+    return Count;
+  }
+};
+
+TEST_F(EveryBorderIcon, EachButtonAnswersHitTestsWithItsOwnCode) {
+  const TExpectedButtons B = Buttons();
+  const struct {
+    POINT At;
+    LRESULT Code;
+  } Cases[] = {
+      {OnScreen(B.Close), HTCLOSE},
+      {OnScreen(B.Max), HTMAXBUTTON},
+      {OnScreen(B.Min), HTMINBUTTON},
+      {OnScreen(B.Help), HTHELP},
+      // Between minimise and help lies the caption.
+      {OnScreen(RECT{B.Help.right, B.Min.top, B.Min.left, B.Min.bottom}), HTCAPTION},
+      {OnCaption(), HTCAPTION},
+  };
+  for (const auto& Case : Cases) EXPECT_EQ(HitTest(Case.At), Case.Code) << Case.At.x << ", " << Case.At.y;
+}
+
+// Pressed and released over a button: its command, once; released elsewhere: none.
+TEST_F(EveryBorderIcon, EachButtonSendsItsCommandOnlyWhenReleasedOverIt) {
+  const TExpectedButtons B = Buttons();
+  const struct {
+    const char* Name;
+    RECT Button;
+    WPARAM Command;
+  } Cases[] = {{"close", B.Close, SC_CLOSE},
+               {"maximise", B.Max, SC_MAXIMIZE},
+               {"minimise", B.Min, SC_MINIMIZE},
+               {"help", B.Help, SC_CONTEXTHELP}};
+  for (const auto& Case : Cases) {
+    SCOPED_TRACE(Case.Name);
+    Form->Commands.clear();
+    MouseTo(OnScreen(Case.Button));
+    PumpUntil([] { return false; }, 100ms);
+    LeftButton(true);
+    PumpUntil([] { return false; }, 100ms);
+    MouseTo(OnCaption());
+    PumpUntil([] { return false; }, 100ms);
+    LeftButton(false);
+    PumpUntil([] { return false; }, 200ms);
+    EXPECT_TRUE(Form->Commands.empty());
+
+    MouseTo(OnScreen(Case.Button));
+    PumpUntil([] { return false; }, 100ms);
+    LeftButton(true);
+    PumpUntil([] { return false; }, 100ms);
+    LeftButton(false);
+    EXPECT_TRUE(PumpUntil([&] { return !Form->Commands.empty(); }, 2s));
+    PumpUntil([] { return false; }, 100ms);
+    EXPECT_EQ(Form->Commands, std::vector<WPARAM>{Case.Command});
+    MouseTo(Away);
+    PumpUntil([] { return false; }, 200ms);
+  }
+}
+
+// Maximised, the maximise button shows the restore glyph and restores.
+TEST_F(EveryBorderIcon, MaximisedTheMaximiseButtonRestores) {
+  ShowWindow(Window(), SW_MAXIMIZE);
+  PumpUntil([] { return false; }, 200ms);
+  ASSERT_TRUE(IsZoomed(Window()));
+  // Maximised the title elements sit 2 pixels lower.
+  RECT Max = Buttons().Max;
+  OffsetRect(&Max, 0, 2);
+  EXPECT_EQ(HitTest(OnScreen(Max)), HTMAXBUTTON);
+  SendMessageW(Window(), WM_NCLBUTTONDOWN, HTMAXBUTTON, MAKELPARAM(OnScreen(Max).x, OnScreen(Max).y));
+  SendMessageW(Window(), WM_NCLBUTTONUP, HTMAXBUTTON, MAKELPARAM(OnScreen(Max).x, OnScreen(Max).y));
+  EXPECT_EQ(Form->Commands, std::vector<WPARAM>{SC_RESTORE});
+}
+
+// The frame draws every button's glyph, light marks on the dark title; the maximise glyph's
+// thick top edge runs across the glyph's left part at its row 9, where the restore glyph
+// (two small boxes, the back one starting at column 10) leaves the title clear.
+TEST_F(EveryBorderIcon, TheFrameShowsEveryGlyphAndRestoreWhileMaximised) {
+  Main->sSkinManager1->Effects.AllowGlowing = false;
+  const TExpectedButtons B = Buttons();
+  const TDibSection Normal = Printed();
+  for (const RECT& R : {B.Close, B.Max, B.Min, B.Help}) EXPECT_GT(LightPixels(Normal, R), 8) << R.left;
+  // Nothing else of the title right of the caption text is as light.
+  EXPECT_EQ(LightPixels(Normal, RECT{B.Help.left - 60, B.Close.top, B.Help.left, B.Close.bottom}), 0);
+  const RECT MaxTopEdge{B.Max.left + 8, B.Max.top + 9, B.Max.left + 9, B.Max.top + 10};
+  EXPECT_EQ(LightPixels(Normal, MaxTopEdge), 1);
+
+  ShowWindow(Window(), SW_MAXIMIZE);
+  PumpUntil([] { return false; }, 200ms);
+  ASSERT_TRUE(IsZoomed(Window()));
+  const TExpectedButtons Wide = Buttons();
+  RECT Restore = Wide.Max;
+  OffsetRect(&Restore, 0, 2);
+  const TDibSection Maximized = Printed();
+  EXPECT_GT(LightPixels(Maximized, Restore), 8);
+  EXPECT_EQ(
+      LightPixels(Maximized, RECT{Restore.left + 8, Restore.top + 9, Restore.left + 9, Restore.top + 10}), 0);
+}
+
+// With glowing on, a hot minimise or maximise button glows (its 30 x 30 glow picture, 3
+// pixels out from the button); help has no glow: its hot look covers the button exactly.
+TEST_F(EveryBorderIcon, HoveredButtonsShowTheirHotLooksMinimiseAndMaximiseWithTheirGlows) {
+  const TExpectedButtons B = Buttons();
+  const RECT W = RectOf(Window());
+  const struct {
+    const char* Name;
+    RECT Button;
+    bool Glows;
+  } Cases[] = {{"maximise", B.Max, true}, {"minimise", B.Min, true}, {"help", B.Help, false}};
+  for (const auto& Case : Cases) {
+    SCOPED_TRACE(Case.Name);
+    MouseTo(OnScreen(Case.Button));
+    ASSERT_TRUE(PumpUntil([&] { return Overlays().size() == 1; }, 5s));
+    RECT Expected = Case.Button;
+    OffsetRect(&Expected, W.left, W.top);
+    if (Case.Glows)
+      Expected = {Expected.left - 3, Expected.top - 3, Expected.left - 3 + 30, Expected.top - 3 + 30};
+    const HWND Overlay = Overlays().front();
+    const RECT At = RectOf(Overlay);
+    EXPECT_TRUE(EqualRect(&At, &Expected))
+        << At.left << ", " << At.top << " - " << At.right << ", " << At.bottom;
+    EXPECT_TRUE(Above(Overlay, Window()));
+    MouseTo(Away);
+    EXPECT_TRUE(PumpUntil([&] { return Overlays().empty(); }, 5s));
+  }
 }
 
 }  // namespace

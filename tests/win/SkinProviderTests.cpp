@@ -1,7 +1,8 @@
 // The skinned window frame with real windows: the main window built from its stored
 // description, with the internal skin, gets its frame on its first activation; the frame
 // answers hit tests, paints the title from the skin in both activation states, closes on a
-// click of its close button, and gives the system's frame back while the skin is off.
+// click of its close button, and gives the system's frame back while the skin is off, or
+// while the skin has no "FORM" section.
 // Geometry comes from the live system metrics (Wine's caption is 19 pixels tall).
 #include <gtest/gtest.h>
 #include <windows.h>
@@ -25,6 +26,7 @@
 #include "skin/frame/win32/acProvider.h"
 #include "skin/frame/win32/sSkinProvider.h"
 #include "skin/render/win32/BackgroundExchange.h"
+#include "skin/store/acSkinPackage.h"
 #include "skin/store/win32/SkinCommands.h"
 #include "skin/store/win32/SkinManagerStartup.h"
 #include "skin/store/win32/sSkinManager.h"
@@ -78,10 +80,18 @@ class SkinProvider : public testing::Test {
   std::unique_ptr<TClosingForm> Main;
 
   void SetUp() override {
+    MakeMain();
+    ShowMain();
+  }
+
+  void MakeMain() {
     StartSkinManagerUnit({});
     Main = std::make_unique<TClosingForm>(nullptr);
     Main->sSkinManager1->OnWindowActivated = SkinFormOnActivate;
     Main->SetBounds(20, 20, Main->Width(), Main->Height());
+  }
+
+  void ShowMain() {
     Main->Show();
     Activate(Main->Handle());
     PumpUntil([&] { return Frames(Main->Handle()) > 0; }, 5s);
@@ -573,6 +583,124 @@ TEST_F(SkinProvider, ThePanesSkinnedScrollBarFollowsTheOutputToItsEnd) {
   Main->sSkinManager1->SetActive(true);
   PumpUntil([] { return false; }, 100ms);
   EXPECT_NE(SkinnedScrollBarsOf(Main->sMemo1->Handle()), nullptr);
+}
+
+// ---- A valid skin without a "FORM" section
+
+// Skin (a packed container) without its [FORM] section, stored as Name.
+TsStoredSkin WithoutFormSection(const TsStoredSkin& Skin, const wchar_t* Name) {
+  TacSkinConvertor Unpacked;
+  Unpacked.PackedData = Skin.PackedData;
+  if (!UnpackSkinPackage(Unpacked) || !Unpacked.Options) throw std::runtime_error("not a skin container");
+  std::string Options(Unpacked.Options->begin(), Unpacked.Options->end());
+  const std::size_t From = Options.find("[FORM]");
+  const std::size_t To = Options.find("\n[", From);
+  if (From == std::string::npos || To == std::string::npos) throw std::runtime_error("no [FORM] section");
+  Options.erase(From, To + 1 - From);
+  const std::vector<std::uint8_t> Text(Options.begin(), Options.end());
+  std::vector<TacPackageEntry> Entries{{"Options.dat", Text}};
+  for (const TacImageItem& File : Unpacked.Files) Entries.push_back({File.FileName, File.FileStream});
+  TsStoredSkin Result;
+  Result.Name = Name;
+  Result.PackedData = WriteSkinPackage(Entries);
+  return Result;
+}
+
+// How much of Area (window coordinates) the screen shows black.
+double BlackShare(HWND Window, const RECT& Area) {
+  const RECT W = RectOf(Window);
+  const HDC Screen = GetDC(nullptr);
+  int Black = 0;
+  int All = 0;
+  for (int Y = Area.top; Y < Area.bottom; Y += 2)
+    for (int X = Area.left; X < Area.right; X += 2) {
+      ++All;
+      if (GetPixel(Screen, W.left + X, W.top + Y) == RGB(0, 0, 0)) ++Black;
+    }
+  ReleaseDC(nullptr, Screen);
+  return All ? static_cast<double>(Black) / All : 0;
+}
+
+// A control's rectangle in its form's window coordinates (its parent is a window).
+RECT InWindow(HWND Window, const TControl& Control) {
+  const RECT W = RectOf(Window);
+  POINT Origin{0, 0};
+  ClientToScreen(Control.Parent()->Handle(), &Origin);
+  RECT R = Control.BoundsRect();
+  OffsetRect(&R, Origin.x - W.left, Origin.y - W.top);
+  return R;
+}
+
+// Without a form section the skin has nothing to paint the frame with: the form keeps, or
+// gets back, the system's frame (caption buttons and all, no region), and the skinned
+// controls on it are drawn as ever, never black.
+class SkinWithoutFormSection : public SkinProvider {
+ protected:
+  void SetUp() override {
+    MakeMain();
+    Main->sSkinManager1->InternalSkins.push_back(
+        WithoutFormSection(Main->sSkinManager1->InternalSkins[0], L"No form"));
+  }
+
+  // Shown above every other window, so the screen shows it.
+  void ShowOnTop() {
+    ShowMain();
+    SetWindowPos(Main->Handle(), HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    Settle();
+  }
+
+  void Settle() {
+    RedrawWindow(Main->Handle(), nullptr, nullptr,
+                 RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    PumpUntil([] { return false; }, 300ms);
+  }
+
+  LONG_PTR SysMenuStyle() const { return GetWindowLongPtrW(Main->Handle(), GWL_STYLE) & WS_SYSMENU; }
+  bool HasRegion() const {
+    TUniqueRegion Region(CreateRectRgn(0, 0, 0, 0));
+    return GetWindowRgn(Main->Handle(), Region.Get()) != ERROR;
+  }
+
+  // The title band, the labels' row and the fields, none of them black on the screen.
+  void ExpectNothingBlack() const {
+    const HWND Window = Main->Handle();
+    const RECT W = RectOf(Window);
+    const int Caption = GetSystemMetrics(SM_CYCAPTION);
+    const int Border = GetSystemMetrics(SM_CXDLGFRAME);
+    const RECT Title{Border, Border, (W.right - W.left) - Border, Border + Caption};
+    EXPECT_LT(BlackShare(Window, Title), 0.2) << "title";
+    const RECT Label1 = InWindow(Window, *Main->sLabel1);
+    const RECT Label2 = InWindow(Window, *Main->sLabel2);
+    EXPECT_LT(BlackShare(Window, RECT{Label1.left, Label1.top, Label2.right, Label2.bottom}), 0.2)
+        << "labels";
+    EXPECT_LT(BlackShare(Window, InWindow(Window, *Main->sEdit1)), 0.2) << "host field";
+    EXPECT_LT(BlackShare(Window, InWindow(Window, *Main->sEdit2)), 0.2) << "size field";
+  }
+};
+
+TEST_F(SkinWithoutFormSection, AFormStartedWithOneHasTheSystemsFrame) {
+  Main->sSkinManager1->SetSkinName(L"No form");
+  ASSERT_EQ(Main->sSkinManager1->SkinName(), L"No form");
+  ShowOnTop();
+  EXPECT_NE(SysMenuStyle(), 0);
+  EXPECT_FALSE(HasRegion());
+  ExpectNothingBlack();
+}
+
+TEST_F(SkinWithoutFormSection, SwitchingToOneGivesTheSystemsFrameBackAndSwitchingBackTakesIt) {
+  ShowOnTop();
+  ASSERT_EQ(SysMenuStyle(), 0);
+  ASSERT_TRUE(HasRegion());
+  Main->sSkinManager1->SetSkinName(L"No form");
+  Settle();
+  EXPECT_NE(SysMenuStyle(), 0);
+  EXPECT_FALSE(HasRegion());
+  ExpectNothingBlack();
+
+  Main->sSkinManager1->SetSkinName(L"FM (internal)");
+  Settle();
+  EXPECT_EQ(SysMenuStyle(), 0);
+  EXPECT_TRUE(HasRegion());
 }
 
 }  // namespace

@@ -12,22 +12,6 @@
 
 namespace {
 
-// A form that notes the system commands it gets and carries none of them out.
-class TCommandForm : public TForm {
- public:
-  using TForm::TForm;
-  std::vector<WPARAM> Commands;
-
- protected:
-  void WndProc(TMessage& Message) override {
-    if (Message.Msg == WM_SYSCOMMAND) {
-      Commands.push_back(Message.WParam & 0xFFF0);
-      return;
-    }
-    TForm::WndProc(Message);
-  }
-};
-
 class SysMenuDrop : public testing::Test {
  protected:
   TApplication App;

@@ -1,5 +1,5 @@
-// What the Windows tests share: serving the main thread's messages while waiting, and
-// reading back what a window paints.
+// What the Windows tests share: serving the main thread's messages while waiting, reading
+// back what a window paints, and a form that only notes the system commands it gets.
 #pragma once
 
 #include <windows.h>
@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/Form.h"
 #include "gfx/Bitmap32.h"
 
 class TCustomLabel;
@@ -16,6 +17,22 @@ class TsSkinProvider;
 class TDibSection;
 
 using namespace std::chrono_literals;
+
+// A form that notes the system commands it gets and carries none of them out.
+class TCommandForm : public TForm {
+ public:
+  using TForm::TForm;
+  std::vector<WPARAM> Commands;
+
+ protected:
+  void WndProc(TMessage& Message) override {
+    if (Message.Msg == WM_SYSCOMMAND) {
+      Commands.push_back(Message.WParam & 0xFFF0);
+      return;
+    }
+    TForm::WndProc(Message);
+  }
+};
 
 // Serves the main thread's messages until Done holds; false if the deadline passed first.
 bool PumpUntil(const std::function<bool()>& Done, std::chrono::milliseconds Deadline = 20s);

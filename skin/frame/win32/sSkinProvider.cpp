@@ -178,8 +178,9 @@ TsSkinProvider::TsSkinProvider(TCustomForm* AForm)
     : TComponent(AForm), FForm(AForm), FCommonData(AForm, cocFormFrame), FRegistration(AForm) {
   FCommonData.SetSkinSection("FORM");
   FCommonData.Loaded(false);
-  ButtonClose.cpHitCode = HTCLOSE;
-  ButtonClose.cpGlyphType = tgCloseAlone;
+  for (int Kind = cbClose; Kind < CaptionButtonKindCount; ++Kind)
+    Button(static_cast<TCaptionButtonKind>(Kind)).cpHitCode =
+        static_cast<int>(CaptionButtonCode(static_cast<TCaptionButtonKind>(Kind), true));
   // Added after the skin data's own hook, so the frame sees every message first.
   FHook = AForm->AddMessageHook(
       [this](TMessage& Message, const TMessageHookChain::TNext& Next) { NewWndProc(Message, Next); });
@@ -253,18 +254,59 @@ TFrameForm TsSkinProvider::FrameForm() const {
   const TFormBorderStyle Border = FForm->BorderStyle();
   Frame.ShowIcon =
       FHadSysMenu && (Border == TFormBorderStyle::bsSingle || Border == TFormBorderStyle::bsSizeable);
+  Frame.Buttons = ButtonLooks();
+  Frame.Maximized = IsZoomed(Handle()) != FALSE;
+  Frame.AlignTop = Frame.Maximized ? GetSystemMetrics(SM_CXFRAME) - 1 : 0;
   return Frame;
 }
 
+TCaptionButtonLooks TsSkinProvider::ButtonLooks() const {
+  TCaptionButtonLooks Looks =
+      CaptionButtonLooks(SysMenuFormOf(*FForm), FForm->BorderIcons().Contains(TBorderIcon::biHelp));
+  // A form that came without the system menu shows no buttons, whatever its icons say.
+  if (!FHadSysMenu)
+    for (TCaptionButtonLook& Look : Looks) Look.Visible = false;
+  return Looks;
+}
+
+TsCaptionButton& TsSkinProvider::Button(TCaptionButtonKind Kind) {
+  switch (Kind) {
+    case cbMax:
+      return ButtonMax;
+    case cbMin:
+      return ButtonMin;
+    case cbHelp:
+      return ButtonHelp;
+    case cbClose:
+      break;
+  }
+  return ButtonClose;
+}
+
+TsCaptionButton* TsSkinProvider::ButtonOfCode(int Code) {
+  const int Kind = CaptionButtonOfCode(Code);
+  if (Kind < 0) return nullptr;
+  TsCaptionButton& Found = Button(static_cast<TCaptionButtonKind>(Kind));
+  return Found.cpRect.IsEmpty() ? nullptr : &Found;
+}
+
+void TsSkinProvider::PlaceButtons(const TFrameItems& Items, const TCaptionButtonLooks& Looks) {
+  for (int Kind = cbClose; Kind < CaptionButtonKindCount; ++Kind) {
+    TsCaptionButton& Placed = Button(static_cast<TCaptionButtonKind>(Kind));
+    Placed.cpRect = Items.ButtonRects[static_cast<std::size_t>(Kind)];
+    Placed.cpGlyphType = Looks[static_cast<std::size_t>(Kind)].Glyph;
+  }
+}
+
 void TsSkinProvider::UpdateItems() {
-  FItems = CalcItems(FrameForm(), FrameSkinValues(FCommonData.SkinManager()->Store()));
-  if (!FHadSysMenu) FItems.CloseRect = {};
-  ButtonClose.cpRect = FItems.CloseRect;
+  const TFrameForm Form = FrameForm();
+  FItems = CalcItems(Form, FrameSkinValues(FCommonData.SkinManager()->Store()));
+  PlaceButtons(FItems, Form.Buttons);
   if (!UseExtBorders()) return;
   // The border window's title: the frame without the shadow laid out as a form of its own,
   // then moved into the picture and centred on the geometry's line.
   const TBorderGeometry G = ExBorderGeometry();
-  TFrameForm Frame = FrameForm();
+  TFrameForm Frame = Form;
   Frame.Width = G.FrameRect.Width();
   Frame.Height = G.FrameRect.Height();
   Frame.CaptionHeight = G.CaptionHeight;
@@ -276,18 +318,12 @@ void TsSkinProvider::UpdateItems() {
   Items.VCenter = G.VCenter;
   Items.FHeaderHeight += G.FrameRect.Top;
   Items.FIconRect = Items.FIconRect.Offset(DX, DY);
-  Items.CloseRect = FHadSysMenu ? Items.CloseRect.Offset(DX, DY) : TRect{};
+  for (TRect& R : Items.ButtonRects)
+    if (!R.IsEmpty()) R = R.Offset(DX, DY);
   Items.CaptionLeft += DX;
   Items.CaptionRight += DX;
   FBorderItems = Items;
-  ButtonClose.cpRect = Items.CloseRect;
-}
-
-bool TsSkinProvider::CloseEnabled() const {
-  if (!FHadSysMenu) return false;
-  if (!SystemMenu) return true;
-  const UINT State = GetMenuState(SystemMenu, SC_CLOSE, MF_BYCOMMAND);
-  return State == static_cast<UINT>(-1) || (State & (MF_GRAYED | MF_DISABLED)) == 0;
+  PlaceButtons(Items, Form.Buttons);
 }
 
 // ---- The skin's coming and going ----
@@ -311,6 +347,7 @@ void TsSkinProvider::PrepareForm() {
   }
   if (UseGlobalColor) FForm->SetColor(FCommonData.SkinManager()->Store().GetGlobalColor());
   FPrepared = true;
+  FFrameTaken = true;
   FCommonData.BGChanged = true;
   RgnChanged = true;
 }
@@ -333,11 +370,13 @@ void TsSkinProvider::RestoreSystemFrame() {
   RgnChanged = true;
   KillAnimations();
   StopFormAnimations();
-  ButtonClose.cpState = 0;
+  for (int Kind = cbClose; Kind < CaptionButtonKindCount; ++Kind)
+    Button(static_cast<TCaptionButtonKind>(Kind)).cpState = 0;
   CurrentHT = 0;
   biClicked = false;
   LayerForm.Remove();
-  if (!FPrepared || !Window) return;
+  if (!FFrameTaken || !Window) return;
+  FFrameTaken = false;
   FPrepared = false;
   if (FHadSysMenu) SetWindowLongPtrW(Window, GWL_STYLE, StyleOf(Window) | WS_SYSMENU);
   // The system takes the icon again for its own caption.
@@ -404,7 +443,7 @@ void TsSkinProvider::PaintTitle(TBitmapView Picture, HDC DC) {
   if (UseExtBorders()) return;
   PaintTitleIcon(DC, FItems.FIconRect);
   PaintCaptionText(Picture, DC, State, FItems, FormActive ? FGlow1 : FGlow2);
-  PaintCaptionButtons(Picture, ButtonClose.cpRect);
+  PaintCaptionButtons(Picture, FItems);
 }
 
 void TsSkinProvider::PaintTitleIcon(HDC DC, const TRect& R) {
@@ -448,22 +487,27 @@ void TsSkinProvider::PaintCaptionText(TBitmapView Picture, HDC DC, int State, co
                   {R.Left, R.Top, R.Right, R.Bottom});
 }
 
-void TsSkinProvider::PaintCaptionButtons(TBitmapView Picture, const TRect& Rect) {
-  if (Rect.IsEmpty()) return;
+void TsSkinProvider::PaintCaptionButtons(TBitmapView Picture, const TFrameItems& Items) {
   const TsSkinStore& Store = FCommonData.SkinManager()->Store();
-  const int Glyph = Store.ConstData().TitleGlyphs[tgCloseAlone];
-  if (!Store.IsValidImgIndex(Glyph)) return;
-  const TsMaskData& Mask = Store.ma()[static_cast<std::size_t>(Glyph)];
-  // With an overlay for the hot and pressed looks the picture keeps the normal one.
-  const int Shown = AnimatedButtons() ? 0 : ButtonClose.cpState;
-  const int State = std::clamp(Shown, 0, std::max(0, Mask.ImageCount - 1));
-  // The normal look of a button of an inactive form, or of a disabled one, is faded.
-  const bool Faded = State == 0 && (!FormActive || !CloseEnabled());
+  const TCaptionButtonLooks Looks = ButtonLooks();
+  const bool FormEnabled = IsWindowEnabled(Handle()) != FALSE;
   TCacheInfo Behind;
   Behind.Bmp = Picture;
   Behind.Ready = true;
-  PaintStateImage(Picture, {Rect.Left, Rect.Top}, State, Behind, Mask,
-                  Store.MasterBitmap().View(), Faded ? 2 : 1);
+  for (int Kind = cbClose; Kind < CaptionButtonKindCount; ++Kind) {
+    const TRect& Rect = Items.ButtonRects[static_cast<std::size_t>(Kind)];
+    const TsCaptionButton& Shown = Button(static_cast<TCaptionButtonKind>(Kind));
+    const int Glyph = Store.ConstData().TitleGlyphs[static_cast<std::size_t>(Shown.cpGlyphType)];
+    if (Rect.IsEmpty() || !Store.IsValidImgIndex(Glyph)) continue;
+    const TsMaskData& Mask = Store.ma()[static_cast<std::size_t>(Glyph)];
+    // With an overlay for the hot and pressed looks the picture keeps the normal one.
+    const int State = std::clamp(AnimatedButtons() ? 0 : Shown.cpState, 0, std::max(0, Mask.ImageCount - 1));
+    // The normal look of a button of an inactive or disabled form, or of a disabled button, is faded.
+    const bool Faded =
+        State == 0 && (!FormActive || !FormEnabled || !Looks[static_cast<std::size_t>(Kind)].Enabled);
+    PaintStateImage(Picture, {Rect.Left, Rect.Top}, State, Behind, Mask, Store.MasterBitmap().View(),
+                    Faded ? 2 : 1);
+  }
 }
 
 const TDibSection* TsSkinProvider::Cache() const {
@@ -566,6 +610,7 @@ void TsSkinProvider::NewWndProc(TMessage& Message, const TMessageHookChain::TNex
     // A window made anew has the system's frame again: it is set up at its first paint.
     Next(Message);
     FPrepared = false;
+    FFrameTaken = false;
     RgnChanged = true;
     FCommonData.BGChanged = true;
     return;
@@ -611,8 +656,8 @@ bool TsSkinProvider::SkinnedMessage(TMessage& Message, const TMessageHookChain::
       WMNCHitTest(Message, Next);
       return true;
     case WM_NCMOUSEMOVE:
-      if (Message.WParam == HTCLOSE) {
-        SetHotElement(hcClose);
+      if (ButtonOfCode(static_cast<int>(Message.WParam))) {
+        SetHotElement(static_cast<int>(Message.WParam));
         // The cursor is over the border window, when there is one, not over the form.
         TRACKMOUSEEVENT Track{sizeof(Track), TME_LEAVE | TME_NONCLIENT,
                               HasBorderWindow() ? FBorderForm->Handle() : Handle(), 0};
@@ -907,6 +952,8 @@ bool TsSkinProvider::SkinCommand(TMessage& Message, const TMessageHookChain::TNe
       return false;
     case SKC_REPAINT:
       if (OurManager && FCommonData.Skinned(true) && !FPrepared) PrepareForm();
+      // A skin without a form section has nothing to draw the frame with: the system's is back.
+      if (OurManager && !FCommonData.Skinned(true)) RestoreSystemFrame();
       if (OurManager) AdaptControls();
       FCommonData.BGChanged = true;
       RgnChanged = true;
@@ -924,8 +971,8 @@ bool TsSkinProvider::SkinCommand(TMessage& Message, const TMessageHookChain::TNe
       FCommonData.BGChanged = true;
       return true;
     case SKC_QUERY_UPDATING:
-      if (!Skinned()) return false;
-      Message.Result = FCommonData.FUpdating ? 1 : 0;
+      // Unskinned, the form paints itself the system's way: no child waits for it.
+      Message.Result = Skinned() && FCommonData.FUpdating ? 1 : 0;
       return true;
     case SKC_BG_CHANGED:
       FCommonData.BGChanged = true;
@@ -941,8 +988,11 @@ bool TsSkinProvider::SkinCommand(TMessage& Message, const TMessageHookChain::TNe
       RepaintFrame();
       return true;
     case SKC_QUERY_BG_INFO:
-      if (!Skinned() || !Message.LParam) return false;
-      AnswerBackground(*reinterpret_cast<BackgroundInfo*>(Message.LParam));
+      if (!Message.LParam) return false;
+      // Unskinned, the form has no picture to lend: the question stays unanswered, and the
+      // asker lets the form paint its background into it or takes the form's colour.
+      if (Skinned()) AnswerBackground(*reinterpret_cast<BackgroundInfo*>(Message.LParam));
+      Message.Result = 0;
       return true;
     case SKC_QUERY_CLIENT_OFFSET:
       if (!Skinned()) return false;
@@ -987,8 +1037,7 @@ TFrameHitCode TsSkinProvider::HitCodeAt(POINT Screen) const {
   if (UseExtBorders()) return Ex_WMNCHitTest(Screen);
   const RECT W = WindowRectOf(Handle());
   return CalcHitCode(FrameForm(), FItems,
-                     {static_cast<int>(Screen.x - W.left), static_cast<int>(Screen.y - W.top)},
-                     CloseEnabled());
+                     {static_cast<int>(Screen.x - W.left), static_cast<int>(Screen.y - W.top)});
 }
 
 void TsSkinProvider::WMNCHitTest(TMessage& Message, const TMessageHookChain::TNext& Next) {
@@ -999,9 +1048,10 @@ void TsSkinProvider::WMNCHitTest(TMessage& Message, const TMessageHookChain::TNe
   const POINT Screen{GET_X_LPARAM(Message.LParam), GET_Y_LPARAM(Message.LParam)};
   const TFrameHitCode Code = HitCodeAt(Screen);
   const RECT W = WindowRectOf(Handle());
-  const bool OnButton = ButtonClose.cpRect.Contains(Screen.x - W.left, Screen.y - W.top);
+  const bool OnButton = FindCaptionButton(FItems, {static_cast<int>(Screen.x - W.left),
+                                                   static_cast<int>(Screen.y - W.top)}) >= 0;
   // Only the painted elements answer for themselves; the rest is the system's.
-  if (Code == hcSysMenu || Code == hcClose || OnButton) {
+  if (Code == hcSysMenu || OnButton) {
     Message.Result = Code;
     return;
   }
@@ -1019,8 +1069,11 @@ void TsSkinProvider::WMNCLButtonDown(TMessage& Message, const TMessageHookChain:
       return;
     }
     case HTCLOSE:
+    case HTMAXBUTTON:
+    case HTMINBUTTON:
+    case HTHELP:
       Message.Result = 0;
-      PressElement(hcClose);
+      PressElement(static_cast<int>(Message.WParam));
       return;
     case HTCAPTION:
       if (IsZoomed(Handle()) && HasBorderWindow()) {
@@ -1046,37 +1099,59 @@ void TsSkinProvider::WMNCLButtonDown(TMessage& Message, const TMessageHookChain:
 }
 
 void TsSkinProvider::ButtonReleased(TFrameHitCode Code) {
-  const bool Close = biClicked && Code == hcClose && CurrentHT == hcClose;
+  const bool Released = biClicked && Code == CurrentHT && ButtonOfCode(Code);
   biClicked = false;
   SetHotElement(0);
-  // The form may close for good here: nothing of it is used afterwards.
-  if (Close) SendMessageW(Handle(), WM_SYSCOMMAND, SC_CLOSE, 0);
+  if (!Released) return;
+  const HWND Window = Handle();
+  // The form may close, or change its size and state, here: nothing of it is used afterwards.
+  switch (Code) {
+    case hcClose:
+      SendMessageW(Window, WM_SYSCOMMAND, SC_CLOSE, 0);
+      break;
+    case hcMinButton:
+      SendMessageW(Window, WM_SYSCOMMAND, IsIconic(Window) ? SC_RESTORE : SC_MINIMIZE, 0);
+      break;
+    case hcMaxButton:
+      SendMessageW(Window, WM_SYSCOMMAND, IsZoomed(Window) ? SC_RESTORE : SC_MAXIMIZE, 0);
+      break;
+    case hcHelp:
+      SendMessageW(Window, WM_SYSCOMMAND, SC_CONTEXTHELP, 0);
+      break;
+    default:
+      break;
+  }
 }
 
 void TsSkinProvider::SetHotElement(int Code) {
   if (Code == CurrentHT) return;
-  if (CurrentHT == hcClose) {
-    ButtonClose.cpState = 0;
-    RepaintCaptionButton(hcClose);
+  if (TsCaptionButton* Old = ButtonOfCode(CurrentHT)) {
+    Old->cpState = 0;
+    RepaintCaptionButton(CurrentHT);
   }
   CurrentHT = Code;
   // A pressed button keeps every other from turning hot until the release.
-  if (biClicked || Code != hcClose) return;
-  ButtonClose.cpState = 1;
+  TsCaptionButton* Hot = ButtonOfCode(Code);
+  if (biClicked || !Hot) return;
+  Hot->cpState = 1;
   RepaintCaptionButton(Code);
 }
 
 void TsSkinProvider::PressElement(int Code) {
-  if (Code != CurrentHT && CurrentHT == hcClose) {
-    ButtonClose.cpState = 0;
-    RepaintCaptionButton(hcClose);
+  if (Code != CurrentHT) {
+    if (TsCaptionButton* Old = ButtonOfCode(CurrentHT)) {
+      Old->cpState = 0;
+      RepaintCaptionButton(CurrentHT);
+    }
   }
   CurrentHT = Code;
-  if (Code != hcClose || !CloseEnabled()) {
+  TsCaptionButton* Pressed = ButtonOfCode(Code);
+  const int Kind = CaptionButtonOfCode(Code);
+  if (!Pressed || !ButtonLooks()[static_cast<std::size_t>(Kind)].Enabled) {
     CurrentHT = 0;
     return;
   }
-  ButtonClose.cpState = 2;
+  Pressed->cpState = 2;
   biClicked = true;
   RepaintCaptionButton(Code);
 }
@@ -1090,16 +1165,18 @@ bool TsSkinProvider::AnimatedButtons() const {
 }
 
 void TsSkinProvider::RepaintCaptionButton(int Code) {
-  if (Code != hcClose) return;
+  TsCaptionButton* Shown = ButtonOfCode(Code);
+  if (!Shown) return;
   if (!AnimatedButtons()) {
     FCommonData.BGChanged = true;
     RepaintFrame();
     return;
   }
   // The picture is left as it is: the overlay carries the hot and pressed looks.
-  const int State = ButtonClose.cpState;
-  StartButtonAnimation(ButtonClose, State,
-                       CaptionButtonIterations(State, FCommonData.SkinManager()->Effects.AllowAnimation), State != 0);
+  const int State = Shown->cpState;
+  StartButtonAnimation(*Shown, State,
+                       CaptionButtonIterations(State, FCommonData.SkinManager()->Effects.AllowAnimation),
+                       State != 0);
 }
 
 void TsSkinProvider::StartButtonAnimation(TsCaptionButton& Button, int State, int Iterations, bool Up) {
@@ -1114,7 +1191,10 @@ void TsSkinProvider::StartButtonAnimation(TsCaptionButton& Button, int State, in
   Button.cpTimer->StartAnimation(State, true);
 }
 
-void TsSkinProvider::KillAnimations() { ButtonClose.cpTimer.reset(); }
+void TsSkinProvider::KillAnimations() {
+  for (int Kind = cbClose; Kind < CaptionButtonKindCount; ++Kind)
+    Button(static_cast<TCaptionButtonKind>(Kind)).cpTimer.reset();
+}
 
 // ---- Form animations ----
 
@@ -1403,7 +1483,7 @@ TBorderGeometry TsSkinProvider::ExBorderGeometry() const {
   return CalcBorderGeometry(Input);
 }
 
-TBorderHitInput TsSkinProvider::ExHitInput(const TBorderGeometry& Geometry, TBorderButton& Close) const {
+TBorderHitInput TsSkinProvider::ExHitInput(const TBorderGeometry& Geometry, TBorderButtons& Buttons) const {
   const HWND Window = Handle();
   const TsSkinStore& Store = FCommonData.SkinManager()->Store();
   const TsSkinData& Skin = Store.CommonSkinData();
@@ -1420,8 +1500,15 @@ TBorderHitInput TsSkinProvider::ExHitInput(const TBorderGeometry& Geometry, TBor
   Input.ExShadowOffsB = Skin.ExShadowOffsB;
   Input.CaptionHeight = Geometry.CaptionHeight;
   Input.IconRect = FBorderItems.FIconRect;
-  Close = {FBorderItems.CloseRect, hcClose};
-  if (!Close.Rect.IsEmpty()) Input.Buttons = std::span<const TBorderButton>(&Close, 1);
+  const TCaptionButtonLooks Looks = ButtonLooks();
+  std::size_t Shown = 0;
+  for (int Kind = cbClose; Kind < CaptionButtonKindCount; ++Kind) {
+    const TRect& R = FBorderItems.ButtonRects[static_cast<std::size_t>(Kind)];
+    if (!R.IsEmpty())
+      Buttons[Shown++] = {R, CaptionButtonCode(static_cast<TCaptionButtonKind>(Kind),
+                                               Looks[static_cast<std::size_t>(Kind)].Enabled)};
+  }
+  Input.Buttons = std::span<const TBorderButton>(Buttons.data(), Shown);
   Input.Sizeable = (StyleOf(Window) & WS_THICKFRAME) != 0;
   Input.Maximized = IsZoomed(Window) != FALSE;
   Input.Enabled = IsWindowEnabled(Window) != FALSE;
@@ -1432,16 +1519,17 @@ TFrameHitCode TsSkinProvider::Ex_WMNCHitTest(POINT Screen) const {
   const TBorderGeometry G = ExBorderGeometry();
   const RECT W = WindowRectOf(Handle());
   const TPoint At = BorderWindowPos(G, {W.left, W.top});
-  TBorderButton Close;
-  return BorderHitCode(ExHitInput(G, Close), {static_cast<int>(Screen.x - At.X), static_cast<int>(Screen.y - At.Y)});
+  TBorderButtons Buttons;
+  return BorderHitCode(ExHitInput(G, Buttons),
+                       {static_cast<int>(Screen.x - At.X), static_cast<int>(Screen.y - At.Y)});
 }
 
 TFrameHitCode TsSkinProvider::ExWindowHitTest(POINT Screen) const {
   const TBorderGeometry G = ExBorderGeometry();
   const RECT W = WindowRectOf(Handle());
   const TPoint At = BorderWindowPos(G, {W.left, W.top});
-  TBorderButton Close;
-  return BorderWindowHitTest(ExHitInput(G, Close),
+  TBorderButtons Buttons;
+  return BorderWindowHitTest(ExHitInput(G, Buttons),
                              {static_cast<int>(Screen.x - At.X), static_cast<int>(Screen.y - At.Y)});
 }
 
@@ -1478,7 +1566,7 @@ void TsSkinProvider::PaintBorderPicture(TDibSection& Target, const TBorderGeomet
     const int State = std::min(FormActive ? 1 : 0, std::max(0, StateCount(Store, FTitleSkinIndex) - 1));
     PaintTitleIcon(Target.DC(), FBorderItems.FIconRect);
     PaintCaptionText(Picture, Target.DC(), State, FBorderItems, FBorderGlow);
-    PaintCaptionButtons(Picture, FBorderItems.CloseRect);
+    PaintCaptionButtons(Picture, FBorderItems);
   }
   PremultiplyAlpha(Picture, DesktopCompositionEnabled());
 }

@@ -1,7 +1,7 @@
 // TsSkinProvider: takes over one top-level form's frame while a skin is active. It sits in
 // front of the form's message handling as a message hook (the window procedure itself is
-// never replaced), paints the whole window — border, title, icon, caption text, the close
-// button and the client background — from the skin into one cached picture, and copies
+// never replaced), paints the whole window — border, title, icon, caption text, the caption
+// buttons and the client background — from the skin into one cached picture, and copies
 // that picture to the screen; it answers the non-client hit tests and mouse messages, lends
 // its picture to the form's children, and gives the system's frame back when the skin goes.
 //
@@ -10,6 +10,7 @@
 
 #include <windows.h>
 
+#include <array>
 #include <memory>
 #include <optional>
 #include <string>
@@ -53,8 +54,11 @@ class TsSkinProvider : public TComponent, private TSkinChangeParticipant {
   // Standard controls of the form are given the skin's look where they can be.
   bool AllowSkin3rdParty = true;
   const TacCtrlAdapter* ControlAdapter() const { return Adapter ? &*Adapter : nullptr; }
-  // The frame's only caption button.
+  // The frame's system caption buttons; those the form does not show have no place.
   TsCaptionButton ButtonClose;
+  TsCaptionButton ButtonMax;
+  TsCaptionButton ButtonMin;
+  TsCaptionButton ButtonHelp;
   // The form's frame may be carried by a border window when the manager's extended borders
   // are on.
   bool AllowExtBorders = true;
@@ -129,6 +133,9 @@ class TsSkinProvider : public TComponent, private TSkinChangeParticipant {
   // The form had WS_SYSMENU before it was skinned; it gets it back unskinned.
   bool FHadSysMenu = false;
   bool FPrepared = false;
+  // PrepareForm took the system's frame (WS_SYSMENU, then a region): RestoreSystemFrame
+  // gives it back. Apart from FPrepared, which a new skin clears to prepare the form again.
+  bool FFrameTaken = false;
   HMENU SystemMenu = nullptr;  // the window's own, lent
   TDisabledCover LayerForm;
   std::optional<TacCtrlAdapter> Adapter;
@@ -162,15 +169,20 @@ class TsSkinProvider : public TComponent, private TSkinChangeParticipant {
   void DropGlowCaches();
   // Lays out the title elements for the window as it is now.
   void UpdateItems();
-  // The system menu's Close item is enabled.
-  bool CloseEnabled() const;
+  // Which system caption buttons the form shows, with which glyph, and which can be pressed.
+  TCaptionButtonLooks ButtonLooks() const;
+  TsCaptionButton& Button(TCaptionButtonKind Kind);
+  // The button that answers with the hit code Code, when it is shown; null otherwise.
+  TsCaptionButton* ButtonOfCode(int Code);
+  // The buttons take their places and glyphs from Items.
+  void PlaceButtons(const TFrameItems& Items, const TCaptionButtonLooks& Looks);
   const TDibSection* Cache() const;
 
   // ---- Painting
   void PaintTitle(TBitmapView Picture, HDC DC);
   void PaintTitleIcon(HDC DC, const TRect& R);
   void PaintCaptionText(TBitmapView Picture, HDC DC, int State, const TFrameItems& Items, TGlowMask& Glow);
-  void PaintCaptionButtons(TBitmapView Picture, const TRect& Rect);
+  void PaintCaptionButtons(TBitmapView Picture, const TFrameItems& Items);
   // ---- Extended borders
   // The conditions for a border window hold.
   bool UseExtBorders() const;
@@ -178,7 +190,8 @@ class TsSkinProvider : public TComponent, private TSkinChangeParticipant {
   void UpdateBorderForm(bool Redraw = true);
   void FreeBorderForm();
   bool HasBorderWindow() const { return FBorderForm && FBorderForm->Handle(); }
-  TBorderHitInput ExHitInput(const TBorderGeometry& Geometry, TBorderButton& Close) const;
+  using TBorderButtons = std::array<TBorderButton, CaptionButtonKindCount>;
+  TBorderHitInput ExHitInput(const TBorderGeometry& Geometry, TBorderButtons& Buttons) const;
   // The four frame strips of the picture onto DC (the window's).
   void PaintNonClient(HDC DC);
   // The client part of the picture onto DC (client coordinates), the children's own
@@ -201,7 +214,8 @@ class TsSkinProvider : public TComponent, private TSkinChangeParticipant {
   void WMPrint(TMessage& Message);
   void WMNCHitTest(TMessage& Message, const TMessageHookChain::TNext& Next);
   void WMNCLButtonDown(TMessage& Message, const TMessageHookChain::TNext& Next);
-  // A left button release over the frame element Code.
+  // A left button release over the frame element Code: the pressed button's command when
+  // it is released over that button.
   void ButtonReleased(TFrameHitCode Code);
   void WMNCActivate(TMessage& Message, const TMessageHookChain::TNext& Next);
   void WMSetText(TMessage& Message, const TMessageHookChain::TNext& Next);
