@@ -27,6 +27,7 @@
 #include "skin/frame/win32/sSkinProvider.h"
 #include "skin/store/win32/SkinManagerStartup.h"
 #include "skin/store/win32/sSkinManager.h"
+#include "tests/win/SkinTestSupport.h"
 #include "tests/win/WinTestSupport.h"
 
 namespace {
@@ -177,6 +178,32 @@ TEST_F(ExtendedBorder, ThePictureHasASoftShadowAndNoGapBetweenFrameAndClient) {
   EXPECT_EQ(PixelAlpha(View.Row(Bottom)[View.Width / 2]), 0);
   EXPECT_EQ(PixelAlpha(Row[View.Width - ClientX]), 0xFF);
   EXPECT_EQ(PixelAlpha(Row[View.Width - ClientX - 1]), 0);
+}
+
+// A skin without a frame image of its own gets the built-in shadow around the border window's
+// picture; the frame inside it is the form's frame: the title section over the title band, the
+// form's section along the sides (red and green here, premultiplied as the layered window takes
+// them: 255 * 255 shr 8 = 254).
+TEST_F(ExtendedBorder, WithTheBuiltInShadowTheFrameInsideItIsTheFormsAndTitlesSections) {
+  Manager().InternalSkins.push_back(
+      StoredSkin(L"Plain",
+                 "[GLOBALINFO]\nVERSION=8.10\nTITLEHEIGHT=40\n"
+                 "[FORM]\nSTATES=1\nCOLOR=255\n[FORMTITLE]\nSTATES=1\nCOLOR=65280\n"));
+  Manager().SetSkinName(L"Plain");
+  ActivateAndSettle(Window);
+  ASSERT_TRUE(PumpUntil([&] { return Border() != nullptr; }, 5s));
+  const TDibSection* Picture = Provider()->BorderForm()->Picture();
+  ASSERT_NE(Picture, nullptr);
+  const TBorderGeometry G = Provider()->ExBorderGeometry();
+  const TRect& Frame = G.FrameRect;
+  ASSERT_GT(G.ClientOrigin.X - Frame.Left, 0);
+  ASSERT_GT(G.ClientOrigin.Y - Frame.Top, 2);
+  const int MiddleX = (Frame.Left + Frame.Right) / 2;
+  const int MiddleY = (G.ClientOrigin.Y + Frame.Bottom) / 2;
+  EXPECT_EQ(ReadPixel(Picture->Pixels(), MiddleX, (Frame.Top + G.ClientOrigin.Y) / 2), 0xFF00FE00u);
+  EXPECT_EQ(ReadPixel(Picture->Pixels(), (Frame.Left + G.ClientOrigin.X) / 2, MiddleY), 0xFFFE0000u);
+  // Outside the frame, the shadow: softer than the frame.
+  EXPECT_LT(PixelAlpha(ReadPixel(Picture->Pixels(), Frame.Left - 1, MiddleY)), 0xFF);
 }
 
 // The border window's own answer: the system does nothing of its own over the frame (19)

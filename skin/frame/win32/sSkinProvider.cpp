@@ -1533,6 +1533,25 @@ TFrameHitCode TsSkinProvider::ExWindowHitTest(POINT Screen) const {
                              {static_cast<int>(Screen.x - At.X), static_cast<int>(Screen.y - At.Y)});
 }
 
+void TsSkinProvider::PaintFrameOverShadow(TBitmapView Picture, const TRect& Frame) {
+  const TsSkinStore& Store = FCommonData.SkinManager()->Store();
+  // The see-through pixels of the sections' border masks (rounded corners) take what lies
+  // below them, the shadow, so the corners blend into it.
+  TBitmap32 Below;
+  CloneBitmap(Below, Picture);
+  TCacheInfo Behind;
+  Behind.Bmp = Below.View();
+  Behind.Ready = true;
+  PaintSectionByIndex(FCommonData.SkinIndex, Behind, FormActive ? 1 : 0, FCommonData.HotTexture,
+                      FCommonData.Texture, &Store, Picture, {}, Frame, -1);
+  if (!Store.IsValidSkinIndex(FTitleSkinIndex)) return;
+  CloneBitmap(Below, Picture);
+  const int State = std::min(FormActive ? 1 : 0, std::max(0, StateCount(Store, FTitleSkinIndex) - 1));
+  PaintSectionByIndex(
+      FTitleSkinIndex, Behind, State, -1, -1, &Store, Picture, {},
+      {Frame.Left, Frame.Top, Frame.Right, std::min(Frame.Bottom, FBorderItems.FHeaderHeight)}, -1);
+}
+
 void TsSkinProvider::PaintBorderPicture(TDibSection& Target, const TBorderGeometry& Geometry) {
   const TBitmapView Picture = Target.Pixels();
   Picture.Fill(0);
@@ -1540,12 +1559,14 @@ void TsSkinProvider::PaintBorderPicture(TDibSection& Target, const TBorderGeomet
   UpdateItems();
   const TsSkinStore& Store = FCommonData.SkinManager()->Store();
   const TBitmap32& Template = FormActive ? Store.ShdaTemplate() : Store.ShdiTemplate();
+  const int ExBorder = Store.ConstData().ExBorder;
+  // In mode 1 the skin's frame image carries the frame and the title with the shadow.
+  const bool FrameInImage = Store.CommonSkinData().ExDrawMode == 1 && Store.IsValidImgIndex(ExBorder);
   if (!Template.Empty()) {
     // The template as a one-state border item: in mode 1 with the frame image's borders
     // around the whole picture, else with corners of half the template.
     TsMaskData Shadow = ShadowTemplateItem(Template);
-    const int ExBorder = Store.ConstData().ExBorder;
-    if (Store.CommonSkinData().ExDrawMode == 1 && Store.IsValidImgIndex(ExBorder)) {
+    if (FrameInImage) {
       const TsMaskData& Frame = Store.ma()[static_cast<std::size_t>(ExBorder)];
       Shadow.WL = Frame.WL;
       Shadow.WT = Frame.WT;
@@ -1557,6 +1578,7 @@ void TsSkinProvider::PaintBorderPicture(TDibSection& Target, const TBorderGeomet
     PaintNinePiece(Picture, {0, 0, Geometry.PictureWidth, Geometry.PictureHeight}, Behind, false, 0, Shadow,
                    Store.MasterBitmap().View());
   }
+  if (!FrameInImage) PaintFrameOverShadow(Picture, Geometry.FrameRect);
   const RECT Client = ClientRectOf(Handle());
   const TPoint& C = Geometry.ClientOrigin;
   CloseFrameGaps(Picture, Geometry.FrameRect, {C.X, C.Y, C.X + Client.right, C.Y + Client.bottom});

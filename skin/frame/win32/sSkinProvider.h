@@ -180,6 +180,9 @@ class TsSkinProvider : public TComponent, private TSkinChangeParticipant {
 
   // ---- Painting
   void PaintTitle(TBitmapView Picture, HDC DC);
+  // The border window's frame over the built-in shadow: the form's section over Frame, the
+  // title's over the title band.
+  void PaintFrameOverShadow(TBitmapView Picture, const TRect& Frame);
   void PaintTitleIcon(HDC DC, const TRect& R);
   void PaintCaptionText(TBitmapView Picture, HDC DC, int State, const TFrameItems& Items, TGlowMask& Glow);
   void PaintCaptionButtons(TBitmapView Picture, const TFrameItems& Items);
