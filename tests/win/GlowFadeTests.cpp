@@ -152,6 +152,8 @@ TEST_F(GlowFade, EveryFrameOfTheHoverFadeLightsThePanelBesideTheButtonMore) {
   EXPECT_GE(Frames.front(), Lightness(Panel));
   EXPECT_TRUE(std::is_sorted(Frames.begin(), Frames.end()));
   EXPECT_GT(Frames.back(), Lightness(Panel));
+  // What the fade's last tick sets off is served before the form goes: a form destroyed at that
+  // very moment left the next test's first hover without a fade (not yet understood).
   PumpUntil([] { return false; }, 100ms);
 }
 
