@@ -23,6 +23,7 @@
 #include "framework/DibSection.h"
 #include "framework/Form.h"
 #include "framework/Timer.h"
+#include "skin/frame/win32/acFormAnimation.h"
 #include "skin/frame/win32/acProvider.h"
 #include "skin/frame/win32/sSkinProvider.h"
 #include "skin/store/win32/SkinManagerStartup.h"
@@ -204,6 +205,22 @@ TEST_F(ExtendedBorder, WithTheBuiltInShadowTheFrameInsideItIsTheFormsAndTitlesSe
   EXPECT_EQ(ReadPixel(Picture->Pixels(), (Frame.Left + G.ClientOrigin.X) / 2, MiddleY), 0xFFFE0000u);
   // Outside the frame, the shadow: softer than the frame.
   EXPECT_LT(PixelAlpha(ReadPixel(Picture->Pixels(), Frame.Left - 1, MiddleY)), 0xFF);
+}
+
+// While a form animation shows its picture in the form's place, the border window stays where
+// it is; afterwards it follows the form again.
+TEST_F(ExtendedBorder, DuringAFormAnimationTheBorderWindowStaysWhereItIs) {
+  const RECT Before = RectOf(Border());
+  {
+    TFormAnimationScope Running;
+    SetWindowPos(Window, nullptr, 260, 140, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    PumpUntil([] { return false; }, 50ms);
+    EXPECT_EQ(RectOf(Border()).left, Before.left);
+    EXPECT_EQ(RectOf(Border()).top, Before.top);
+  }
+  SetWindowPos(Window, nullptr, 270, 150, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  EXPECT_TRUE(PumpUntil([&] { return RectOf(Border()).left == Before.left + 70; }, 2s));
+  EXPECT_EQ(RectOf(Border()).top, Before.top + 50);
 }
 
 // The border window's own answer: the system does nothing of its own over the frame (19)

@@ -6,6 +6,7 @@
 
 #include "framework/Handles.h"
 #include "skin/frame/BorderGeometryDrag.h"
+#include "skin/frame/win32/acFormAnimation.h"
 #include "skin/frame/win32/sSkinProvider.h"
 
 namespace {
@@ -70,7 +71,8 @@ void TacBorderForm::FreeWindow() {
 
 void TacBorderForm::UpdateExBordersPos(bool Redraw, BYTE Blend) {
   const HWND Owner = OwnerHandle();
-  if (ExBorderShowing || !Owner) return;
+  // A form animation owns the screen where the form and its border window stand.
+  if (ExBorderShowing || !Owner || FormAnimationRunning) return;
   RECT Form{};
   if (!GetWindowRect(Owner, &Form)) return;
   if (!IsWindowVisible(Owner) || IsIconic(Owner)) {
