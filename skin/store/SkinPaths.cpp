@@ -53,12 +53,20 @@ std::vector<std::wstring> ListSkins(const TsStoredSkins& Internal, const std::fi
   return Names;
 }
 
-std::optional<std::vector<std::uint8_t>> ReadWholeFile(const std::filesystem::path& Path) {
+namespace {
+
+// The size of a regular file; none when it is missing or cannot be asked.
+std::optional<std::uintmax_t> RegularFileSize(const std::filesystem::path& Path) {
   std::error_code Error;
   if (!std::filesystem::is_regular_file(Path, Error)) return std::nullopt;
   const std::uintmax_t Size = std::filesystem::file_size(Path, Error);
   if (Error) return std::nullopt;
-  // One block of the file's size, rather than one that grows while it is read.
+  return Size;
+}
+
+// The file's first Size bytes, in one block of that size; none when fewer can be read.
+std::optional<std::vector<std::uint8_t>> ReadFileBytes(const std::filesystem::path& Path,
+                                                       std::uintmax_t Size) {
   std::vector<std::uint8_t> Bytes(static_cast<std::size_t>(Size));
   std::ifstream File(Path, std::ios::binary);
   if (!File.read(reinterpret_cast<char*>(Bytes.data()), static_cast<std::streamsize>(Size)))
@@ -66,12 +74,19 @@ std::optional<std::vector<std::uint8_t>> ReadWholeFile(const std::filesystem::pa
   return Bytes;
 }
 
+}  // namespace
+
+std::optional<std::vector<std::uint8_t>> ReadWholeFile(const std::filesystem::path& Path) {
+  const std::optional<std::uintmax_t> Size = RegularFileSize(Path);
+  if (!Size) return std::nullopt;
+  return ReadFileBytes(Path, *Size);
+}
+
 std::optional<std::vector<std::uint8_t>> ReadWholeFile(const std::filesystem::path& Path,
                                                        TSkinLoadBudget& Budget) {
-  std::error_code Error;
-  if (!std::filesystem::is_regular_file(Path, Error)) return std::nullopt;
-  const std::uintmax_t Size = std::filesystem::file_size(Path, Error);
-  if (Error) return std::nullopt;
-  Budget.Take(Size);
-  return ReadWholeFile(Path);
+  const std::optional<std::uintmax_t> Size = RegularFileSize(Path);
+  if (!Size) return std::nullopt;
+  // The size counted is the size read, even should the file grow meanwhile.
+  Budget.Take(*Size);
+  return ReadFileBytes(Path, *Size);
 }

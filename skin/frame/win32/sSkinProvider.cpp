@@ -428,9 +428,14 @@ void TsSkinProvider::PaintAll() {
   FCommonData.BGChanged = false;
 }
 
+int TsSkinProvider::TitleState() const {
+  const int States = StateCount(FCommonData.SkinManager()->Store(), FTitleSkinIndex);
+  return std::min(FormActive ? 1 : 0, std::max(0, States - 1));
+}
+
 void TsSkinProvider::PaintTitle(TBitmapView Picture, HDC DC) {
   const TsSkinStore& Store = FCommonData.SkinManager()->Store();
-  const int State = std::min(FormActive ? 1 : 0, std::max(0, StateCount(Store, FTitleSkinIndex) - 1));
+  const int State = TitleState();
   if (Store.IsValidSkinIndex(FTitleSkinIndex)) {
     TCacheInfo Behind;
     Behind.Bmp = Picture;
@@ -1546,7 +1551,7 @@ void TsSkinProvider::PaintFrameOverShadow(TBitmapView Picture, const TRect& Fram
                       FCommonData.Texture, &Store, Picture, {}, Frame, -1);
   if (!Store.IsValidSkinIndex(FTitleSkinIndex)) return;
   CloneBitmap(Below, Picture);
-  const int State = std::min(FormActive ? 1 : 0, std::max(0, StateCount(Store, FTitleSkinIndex) - 1));
+  const int State = TitleState();
   PaintSectionByIndex(
       FTitleSkinIndex, Behind, State, -1, -1, &Store, Picture, {},
       {Frame.Left, Frame.Top, Frame.Right, std::min(Frame.Bottom, FBorderItems.FHeaderHeight)}, -1);
@@ -1585,7 +1590,7 @@ void TsSkinProvider::PaintBorderPicture(TDibSection& Target, const TBorderGeomet
   // The title elements over the frame; GDI's text and icon leave the frame's alpha as it was.
   {
     const TAlphaKeeper Keep(Picture, {0, 0, Picture.Width, FBorderItems.FHeaderHeight});
-    const int State = std::min(FormActive ? 1 : 0, std::max(0, StateCount(Store, FTitleSkinIndex) - 1));
+    const int State = TitleState();
     PaintTitleIcon(Target.DC(), FBorderItems.FIconRect);
     PaintCaptionText(Picture, Target.DC(), State, FBorderItems, FBorderGlow);
     PaintCaptionButtons(Picture, FBorderItems);

@@ -179,6 +179,8 @@ class TsSkinProvider : public TComponent, private TSkinChangeParticipant {
   const TDibSection* Cache() const;
 
   // ---- Painting
+  // The title section's state: hot while the form is active, when the section has that state.
+  int TitleState() const;
   void PaintTitle(TBitmapView Picture, HDC DC);
   // The border window's frame over the built-in shadow: the form's section over Frame, the
   // title's over the title band.

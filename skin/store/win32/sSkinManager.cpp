@@ -269,9 +269,9 @@ void TsSkinManager::FallBackToInternalSkin(const std::wstring& Name) {
     TSkinLoadBudget Budget;
     LoadInternalSkin(Budget);
   } catch (const std::exception&) {
-    // The broken skin was the internal one: its error has been shown; the windows go unskinned.
-    FActive = false;
+    // The broken skin was the internal one: its error has been shown.
   }
+  // Nothing loaded: the windows go unskinned.
   if (FStore.gd().empty()) FActive = false;
 }
 
