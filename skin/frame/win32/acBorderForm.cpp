@@ -7,7 +7,6 @@
 #include "framework/Handles.h"
 #include "skin/frame/BorderGeometryDrag.h"
 #include "skin/frame/win32/acFormAnimation.h"
-#include "skin/frame/win32/sSkinProvider.h"
 
 namespace {
 
@@ -39,10 +38,8 @@ LPCWSTR SizingCursorFor(LRESULT Code) {
 
 TacBorderForm::~TacBorderForm() { FreeWindow(); }
 
-HWND TacBorderForm::OwnerHandle() const { return sp.Handle(); }
-
 bool TacBorderForm::CreateNewForm() {
-  const HWND Owner = OwnerHandle();
+  const HWND Owner = FHost.FormHandle();
   if (!Owner) return false;
   AForm = TacGlowForm::Create(false);
   if (!AForm) return false;
@@ -70,7 +67,7 @@ void TacBorderForm::FreeWindow() {
 }
 
 void TacBorderForm::UpdateExBordersPos(bool Redraw, BYTE Blend) {
-  const HWND Owner = OwnerHandle();
+  const HWND Owner = FHost.FormHandle();
   // A form animation owns the screen where the form and its border window stand.
   if (ExBorderShowing || !Owner || FormAnimationRunning) return;
   RECT Form{};
@@ -81,7 +78,7 @@ void TacBorderForm::UpdateExBordersPos(bool Redraw, BYTE Blend) {
   }
   ExBorderShowing = true;
   if (AForm || CreateNewForm()) {
-    FGeometry = sp.ExBorderGeometry();
+    FGeometry = FHost.BorderGeometry();
     const int W = FGeometry.PictureWidth;
     const int H = FGeometry.PictureHeight;
     if (!FPicture || FPicture->Width() != W || FPicture->Height() != H) {
@@ -90,7 +87,7 @@ void TacBorderForm::UpdateExBordersPos(bool Redraw, BYTE Blend) {
       Redraw = true;
     }
     if (FPicture) {
-      if (Redraw) sp.PaintBorderPicture(*FPicture, FGeometry);
+      if (Redraw) FHost.PaintBorderPicture(*FPicture, FGeometry);
       const TPoint At = BorderWindowPos(FGeometry, {Form.left, Form.top});
       AForm->ShowAt(*FPicture, POINT{At.X, At.Y}, Blend, Owner);
       MakeRgn();
@@ -100,7 +97,7 @@ void TacBorderForm::UpdateExBordersPos(bool Redraw, BYTE Blend) {
 }
 
 void TacBorderForm::DragMaximized(POINT Pressed) {
-  const HWND Owner = OwnerHandle();
+  const HWND Owner = FHost.FormHandle();
   if (!Owner || FMaxMoving) return;
   FMaxMoving = true;
   const std::weak_ptr<bool> Alive = FAlive;
@@ -136,7 +133,7 @@ void TacBorderForm::DragMaximized(POINT Pressed) {
 }
 
 void TacBorderForm::RestoreUnderCursor(POINT Cursor) {
-  const HWND Owner = OwnerHandle();
+  const HWND Owner = FHost.FormHandle();
   WINDOWPLACEMENT Placement{};
   Placement.length = sizeof(Placement);
   MONITORINFO Monitor{};
@@ -167,7 +164,7 @@ void TacBorderForm::SetMoving(bool Value) {
 }
 
 void TacBorderForm::MakeRgn() {
-  const HWND Owner = OwnerHandle();
+  const HWND Owner = FHost.FormHandle();
   RECT Client{};
   GetClientRect(Owner, &Client);
   const TBorderGeometry& G = FGeometry;
@@ -195,11 +192,11 @@ LRESULT CALLBACK TacBorderForm::BorderProc(HWND Window, UINT Msg, WPARAM WParam,
 }
 
 LRESULT TacBorderForm::HandleMessage(HWND Window, UINT Msg, WPARAM WParam, LPARAM LParam) {
-  const HWND Owner = OwnerHandle();
+  const HWND Owner = FHost.FormHandle();
   switch (Msg) {
     case WM_NCHITTEST: {
-      const TFrameHitCode Code = sp.ExWindowHitTest({GET_X_LPARAM(LParam), GET_Y_LPARAM(LParam)});
-      if (Code == hcTransparent) sp.SetHotElement(0);
+      const TFrameHitCode Code = FHost.BorderWindowHitTest({GET_X_LPARAM(LParam), GET_Y_LPARAM(LParam)});
+      if (Code == hcTransparent) FHost.MouseLeftFrameElements();
       return Code;
     }
     case WM_NCMOUSEMOVE:
@@ -208,11 +205,13 @@ LRESULT TacBorderForm::HandleMessage(HWND Window, UINT Msg, WPARAM WParam, LPARA
     case WM_NCLBUTTONDBLCLK:
     case WM_NCRBUTTONDOWN:
     case WM_NCRBUTTONUP:
-    case WM_NCRBUTTONDBLCLK:
-      // The form works the code out from the border geometry (-1). The form may close in
+    case WM_NCRBUTTONDBLCLK: {
+      // The form gets the message of its own frame element there. The form may close in
       // there, and this object with it: nothing of it is touched afterwards.
-      SendMessageW(Owner, Msg, static_cast<WPARAM>(-1), LParam);
+      const TFrameHitCode Code = FHost.BorderHitCode({GET_X_LPARAM(LParam), GET_Y_LPARAM(LParam)});
+      SendMessageW(Owner, Msg, Code == hcTransparent ? HTNOWHERE : static_cast<WPARAM>(Code), LParam);
       return 0;
+    }
     case WM_NCMOUSELEAVE:
     case WM_MOUSELEAVE:
       SendMessageW(Owner, Msg, 0, 0);
@@ -226,7 +225,7 @@ LRESULT TacBorderForm::HandleMessage(HWND Window, UINT Msg, WPARAM WParam, LPARA
     case WM_SETCURSOR: {
       POINT Cursor{};
       GetCursorPos(&Cursor);
-      SetCursor(LoadCursorW(nullptr, SizingCursorFor(sp.Ex_WMNCHitTest(Cursor))));
+      SetCursor(LoadCursorW(nullptr, SizingCursorFor(FHost.BorderHitCode(Cursor))));
       return TRUE;
     }
     case WM_ERASEBKGND:

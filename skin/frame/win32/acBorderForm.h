@@ -2,8 +2,8 @@
 // of its own, larger than the form, owned by it (so it stays above it) and with a hole where
 // the form's client area is. The picture is the frame at the border geometry's size with the
 // shadow template around it; the window follows the form's moves and sizes, goes while the
-// form is hidden or minimised, and hands its mouse input to the form as non-client messages
-// whose hit code the provider works out. Win32, main thread only.
+// form is hidden or minimised, and hands its mouse input to the form as the non-client
+// messages of the frame element under the cursor. Win32, main thread only.
 #pragma once
 
 #include <windows.h>
@@ -14,13 +14,12 @@
 #include "framework/DibSection.h"
 #include "gfx/Geometry.h"
 #include "skin/frame/BorderGeometry.h"
+#include "skin/frame/win32/BorderHost.h"
 #include "skin/frame/win32/acGlowForm.h"
-
-class TsSkinProvider;
 
 class TacBorderForm {
  public:
-  explicit TacBorderForm(TsSkinProvider& Owner) : sp(Owner) {}
+  explicit TacBorderForm(TBorderHost& Host) : FHost(Host) {}
   ~TacBorderForm();
   TacBorderForm(const TacBorderForm&) = delete;
   TacBorderForm& operator=(const TacBorderForm&) = delete;
@@ -50,7 +49,7 @@ class TacBorderForm {
   void SetMoving(bool Value);
 
  private:
-  TsSkinProvider& sp;
+  TBorderHost& FHost;
   std::unique_ptr<TacGlowForm> AForm;
   WNDPROC OldBorderProc = nullptr;
   std::optional<TDibSection> FPicture;
@@ -67,7 +66,6 @@ class TacBorderForm {
   bool CreateNewForm();
   // The window's region: its rectangle less the form's client area.
   void MakeRgn();
-  HWND OwnerHandle() const;
 
   static LRESULT CALLBACK BorderProc(HWND Window, UINT Msg, WPARAM WParam, LPARAM LParam);
   LRESULT HandleMessage(HWND Window, UINT Msg, WPARAM WParam, LPARAM LParam);

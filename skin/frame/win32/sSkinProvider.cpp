@@ -201,63 +201,11 @@ bool TsSkinProvider::Skinned() const {
 
 // ---- Geometry ----
 
-int TsSkinProvider::BorderWidth() const {
-  const LONG_PTR Style = StyleOf(Handle());
-  if (Style & WS_THICKFRAME) return GetSystemMetrics(SM_CXFRAME);
-  if (Style & WS_BORDER) return GetSystemMetrics(SM_CXDLGFRAME);
-  return 0;
-}
-
-int TsSkinProvider::CaptionHeight() const {
-  const HWND Window = Handle();
-  if ((StyleOf(Window) & WS_CAPTION) != WS_CAPTION) return 0;
-  const bool Tool = (GetWindowLongPtrW(Window, GWL_EXSTYLE) & WS_EX_TOOLWINDOW) != 0;
-  return GetSystemMetrics(Tool ? SM_CYSMCAPTION : SM_CYCAPTION);
-}
-
-int TsSkinProvider::HeaderHeight() const {
-  const HWND Window = Handle();
-  const RECT W = WindowRectOf(Window);
-  const RECT C = ClientRectOf(Window);
-  const int Outer = (W.bottom - W.top) - C.bottom;
-  const int Header = CaptionHeight() > 0 ? Outer - BorderHeight() : Outer - BorderWidth();
-  return std::max(0, Header);
-}
-
-int TsSkinProvider::CaptionWidth() const {
-  const RECT W = WindowRectOf(Handle());
-  return W.right - W.left;
-}
-
-int TsSkinProvider::OffsetX() const {
-  const HWND Window = Handle();
-  const RECT W = WindowRectOf(Window);
-  return ((W.right - W.left) - ClientRectOf(Window).right) / 2;
-}
-
-int TsSkinProvider::OffsetY() const {
-  const HWND Window = Handle();
-  const RECT W = WindowRectOf(Window);
-  const int Border = (StyleOf(Window) & WS_BORDER) ? BorderWidth() : 0;
-  return (W.bottom - W.top) - ClientRectOf(Window).bottom - Border;
-}
-
-TFrameForm TsSkinProvider::FrameForm() const {
-  const RECT W = WindowRectOf(Handle());
-  TFrameForm Frame;
-  Frame.Width = W.right - W.left;
-  Frame.Height = W.bottom - W.top;
-  Frame.CaptionHeight = CaptionHeight();
-  Frame.BorderWidth = BorderWidth();
-  Frame.BorderHeight = BorderHeight();
-  Frame.ThickFrame = (StyleOf(Handle()) & WS_THICKFRAME) != 0;
+TFrameForm TsSkinProvider::FrameForm(const TFrameMetrics& Metrics) const {
   const TFormBorderStyle Border = FForm->BorderStyle();
-  Frame.ShowIcon =
+  const bool ShowIcon =
       FHadSysMenu && (Border == TFormBorderStyle::bsSingle || Border == TFormBorderStyle::bsSizeable);
-  Frame.Buttons = ButtonLooks();
-  Frame.Maximized = IsZoomed(Handle()) != FALSE;
-  Frame.AlignTop = Frame.Maximized ? GetSystemMetrics(SM_CXFRAME) - 1 : 0;
-  return Frame;
+  return FrameFormOf(Metrics, ShowIcon, ButtonLooks());
 }
 
 TCaptionButtonLooks TsSkinProvider::ButtonLooks() const {
@@ -283,29 +231,25 @@ TsCaptionButton& TsSkinProvider::Button(TCaptionButtonKind Kind) {
   return ButtonClose;
 }
 
-TsCaptionButton* TsSkinProvider::ButtonOfCode(int Code) {
-  const int Kind = CaptionButtonOfCode(Code);
-  if (Kind < 0) return nullptr;
-  TsCaptionButton& Found = Button(static_cast<TCaptionButtonKind>(Kind));
-  return Found.cpRect.IsEmpty() ? nullptr : &Found;
-}
-
 void TsSkinProvider::PlaceButtons(const TFrameItems& Items, const TCaptionButtonLooks& Looks) {
+  std::array<bool, CaptionButtonKindCount> Shown{};
   for (int Kind = cbClose; Kind < CaptionButtonKindCount; ++Kind) {
     TsCaptionButton& Placed = Button(static_cast<TCaptionButtonKind>(Kind));
     Placed.cpRect = Items.ButtonRects[static_cast<std::size_t>(Kind)];
     Placed.cpGlyphType = Looks[static_cast<std::size_t>(Kind)].Glyph;
+    Shown[static_cast<std::size_t>(Kind)] = !Placed.cpRect.IsEmpty();
   }
+  FButtonStates.SetShown(Shown);
 }
 
-void TsSkinProvider::UpdateItems() {
-  const TFrameForm Form = FrameForm();
+void TsSkinProvider::UpdateItems(const TFrameMetrics& Metrics) {
+  const TFrameForm Form = FrameForm(Metrics);
   FItems = CalcItems(Form, FrameSkinValues(FCommonData.SkinManager()->Store()));
   PlaceButtons(FItems, Form.Buttons);
   if (!UseExtBorders()) return;
   // The border window's title: the frame without the shadow laid out as a form of its own,
   // then moved into the picture and centred on the geometry's line.
-  const TBorderGeometry G = ExBorderGeometry();
+  const TBorderGeometry G = ExBorderGeometry(Metrics);
   TFrameForm Frame = Form;
   Frame.Width = G.FrameRect.Width();
   Frame.Height = G.FrameRect.Height();
@@ -370,10 +314,9 @@ void TsSkinProvider::RestoreSystemFrame() {
   RgnChanged = true;
   KillAnimations();
   StopFormAnimations();
+  FButtonStates.Reset();
   for (int Kind = cbClose; Kind < CaptionButtonKindCount; ++Kind)
     Button(static_cast<TCaptionButtonKind>(Kind)).cpState = 0;
-  CurrentHT = 0;
-  biClicked = false;
   LayerForm.Remove();
   if (!FFrameTaken || !Window) return;
   FFrameTaken = false;
@@ -405,26 +348,26 @@ void TsSkinProvider::DropGlowCaches() {
 
 // ---- The picture ----
 
-void TsSkinProvider::PaintAll() {
+void TsSkinProvider::PaintAll(const TFrameMetrics& Metrics) {
   if (!Skinned()) return;
-  const TFrameForm Frame = FrameForm();
+  const int Width = Metrics.Window.Width();
+  const int Height = Metrics.Window.Height();
   std::optional<TDibSection>& Bitmap = FCommonData.FCacheBmp;
-  if (!Bitmap || Bitmap->Width() != Frame.Width || Bitmap->Height() != Frame.Height) {
+  if (!Bitmap || Bitmap->Width() != Width || Bitmap->Height() != Height) {
     Bitmap.reset();
-    if (std::optional<TDibSection> Made = TDibSection::Make(Frame.Width, Frame.Height))
-      Bitmap.emplace(std::move(*Made));
+    if (std::optional<TDibSection> Made = TDibSection::Make(Width, Height)) Bitmap.emplace(std::move(*Made));
     FCommonData.BGChanged = true;
     DropGlowCaches();
   }
   if (!Bitmap || !FCommonData.BGChanged) return;
-  UpdateItems();
+  UpdateItems(Metrics);
   const TsSkinStore& Store = FCommonData.SkinManager()->Store();
   const TBitmapView Picture = Bitmap->Pixels();
   TCacheInfo Behind;
   Behind.FillColor = static_cast<TColor>(ColorToRGB(Store.GetGlobalColor()));
   PaintSectionByIndex(FCommonData.SkinIndex, Behind, FormActive ? 1 : 0, FCommonData.HotTexture,
                       FCommonData.Texture, &Store, Picture, {}, BitmapRect(Picture), -1);
-  PaintTitle(Picture, Bitmap->DC());
+  PaintTitle(Picture, Bitmap->DC(), Metrics.Enabled);
   FCommonData.BGChanged = false;
 }
 
@@ -433,7 +376,7 @@ int TsSkinProvider::TitleState() const {
   return std::min(FormActive ? 1 : 0, std::max(0, States - 1));
 }
 
-void TsSkinProvider::PaintTitle(TBitmapView Picture, HDC DC) {
+void TsSkinProvider::PaintTitle(TBitmapView Picture, HDC DC, bool FormEnabled) {
   const TsSkinStore& Store = FCommonData.SkinManager()->Store();
   const int State = TitleState();
   if (Store.IsValidSkinIndex(FTitleSkinIndex)) {
@@ -448,7 +391,7 @@ void TsSkinProvider::PaintTitle(TBitmapView Picture, HDC DC) {
   if (UseExtBorders()) return;
   PaintTitleIcon(DC, FItems.FIconRect);
   PaintCaptionText(Picture, DC, State, FItems, FormActive ? FGlow1 : FGlow2);
-  PaintCaptionButtons(Picture, FItems);
+  PaintCaptionButtons(Picture, FItems, FormEnabled);
 }
 
 void TsSkinProvider::PaintTitleIcon(HDC DC, const TRect& R) {
@@ -492,10 +435,9 @@ void TsSkinProvider::PaintCaptionText(TBitmapView Picture, HDC DC, int State, co
                   {R.Left, R.Top, R.Right, R.Bottom});
 }
 
-void TsSkinProvider::PaintCaptionButtons(TBitmapView Picture, const TFrameItems& Items) {
+void TsSkinProvider::PaintCaptionButtons(TBitmapView Picture, const TFrameItems& Items, bool FormEnabled) {
   const TsSkinStore& Store = FCommonData.SkinManager()->Store();
   const TCaptionButtonLooks Looks = ButtonLooks();
-  const bool FormEnabled = IsWindowEnabled(Handle()) != FALSE;
   TCacheInfo Behind;
   Behind.Bmp = Picture;
   Behind.Ready = true;
@@ -506,7 +448,9 @@ void TsSkinProvider::PaintCaptionButtons(TBitmapView Picture, const TFrameItems&
     if (Rect.IsEmpty() || !Store.IsValidImgIndex(Glyph)) continue;
     const TsMaskData& Mask = Store.ma()[static_cast<std::size_t>(Glyph)];
     // With an overlay for the hot and pressed looks the picture keeps the normal one.
-    const int State = std::clamp(AnimatedButtons() ? 0 : Shown.cpState, 0, std::max(0, Mask.ImageCount - 1));
+    const int State =
+        std::clamp(AnimatedButtons() ? 0 : FButtonStates.State(static_cast<TCaptionButtonKind>(Kind)), 0,
+                   std::max(0, Mask.ImageCount - 1));
     // The normal look of a button of an inactive or disabled form, or of a disabled button, is faded.
     const bool Faded =
         State == 0 && (!FormActive || !FormEnabled || !Looks[static_cast<std::size_t>(Kind)].Enabled);
@@ -521,15 +465,15 @@ const TDibSection* TsSkinProvider::Cache() const {
 
 // ---- On screen ----
 
-void TsSkinProvider::PaintNonClient(HDC DC) {
-  PaintAll();
+void TsSkinProvider::PaintNonClient(HDC DC, const TFrameMetrics& Metrics) {
+  PaintAll(Metrics);
   const TDibSection* Picture = Cache();
   if (!DC || !Picture || FCommonData.BGChanged) return;
   const int W = Picture->Width();
   const int H = Picture->Height();
-  const int Header = std::min(HeaderHeight(), H);
-  const int BW = std::min(BorderWidth(), W);
-  const int BH = std::min(BorderHeight(), H - Header);
+  const int Header = std::min(HeaderHeight(Metrics), H);
+  const int BW = std::min(Metrics.BorderWidth, W);
+  const int BH = std::min(Metrics.BorderWidth, H - Header);
   const HDC Source = Picture->DC();
   const auto Strip = [&](int X, int Y, int Width, int Height) {
     if (Width > 0 && Height > 0) BitBlt(DC, X, Y, Width, Height, Source, X, Y, SRCCOPY);
@@ -540,17 +484,17 @@ void TsSkinProvider::PaintNonClient(HDC DC) {
   Strip(W - BW, Header, BW, H - Header - BH);
 }
 
-void TsSkinProvider::CopyClientPart(HDC DC, bool ClipChildren) {
+void TsSkinProvider::CopyClientPart(HDC DC, bool ClipChildren, const TFrameMetrics& Metrics) {
   const TDibSection* Picture = Cache();
   if (!DC || !Picture || FCommonData.BGChanged) return;
   const TSavedDCState Saved(DC);
-  const RECT Client = ClientRectOf(Handle());
-  IntersectClipRect(DC, 0, 0, Client.right, Client.bottom);
+  IntersectClipRect(DC, 0, 0, Metrics.ClientWidth, Metrics.ClientHeight);
   if (ClipChildren) {
     const TsSkinManager* Manager = FCommonData.SkinManager();
     ClipOutChildren(DC, *FForm, 0, 0, !(Manager && Manager->Options.StdImgTransparency));
   }
-  BitBlt(DC, 0, 0, Client.right, Client.bottom, Picture->DC(), OffsetX(), OffsetY(), SRCCOPY);
+  const TPoint Offset = ClientOffset(Metrics);
+  BitBlt(DC, 0, 0, Metrics.ClientWidth, Metrics.ClientHeight, Picture->DC(), Offset.X, Offset.Y, SRCCOPY);
 }
 
 void TsSkinProvider::RepaintFrame() {
@@ -558,7 +502,7 @@ void TsSkinProvider::RepaintFrame() {
   if (!Window || !IsWindowVisible(Window)) return;
   if (HasBorderWindow()) FBorderForm->UpdateExBordersPos(true);
   const TWindowDC DC(Window, TWindowDC::TArea::Window);
-  PaintNonClient(DC.Get());
+  PaintNonClient(DC.Get(), Metrics());
 }
 
 void TsSkinProvider::UpdateRegion() {
@@ -566,14 +510,13 @@ void TsSkinProvider::UpdateRegion() {
   if (RgnChanging || !Window) return;
   RgnChanging = true;
   RgnChanged = false;
+  const TFrameMetrics M = Metrics();
   if (UseExtBorders()) {
     // The border window carries the frame: the form shows only its client area.
-    const RECT W = WindowRectOf(Window);
     POINT Origin{0, 0};
     ClientToScreen(Window, &Origin);
-    const RECT Client = ClientRectOf(Window);
-    TUniqueRegion Client0(CreateRectRgn(Origin.x - W.left, Origin.y - W.top, Origin.x - W.left + Client.right,
-                                        Origin.y - W.top + Client.bottom));
+    const TPoint At = WindowPoint(M, {Origin.x, Origin.y});
+    TUniqueRegion Client0(CreateRectRgn(At.X, At.Y, At.X + M.ClientWidth, At.Y + M.ClientHeight));
     if (SetWindowRgn(Window, Client0.Get(), FALSE)) Client0.Release();
     RgnChanging = false;
     return;
@@ -582,9 +525,8 @@ void TsSkinProvider::UpdateRegion() {
   const int TitleBorder = Store.IsValidSkinIndex(FTitleSkinIndex)
                               ? Store.gd()[static_cast<std::size_t>(FTitleSkinIndex)].BorderIndex
                               : -1;
-  const int W = CaptionWidth();
-  const RECT R = WindowRectOf(Window);
-  const int H = R.bottom - R.top;
+  const int W = M.Window.Width();
+  const int H = M.Window.Height();
   TUniqueRegion Region = RegionOf(
       WindowRegionRects(W, H, CollectRegionRects(Store, FCommonData.BorderIndex, TitleBorder, W, H)));
   // The system owns the region once it has taken it.
@@ -625,23 +567,6 @@ void TsSkinProvider::NewWndProc(TMessage& Message, const TMessageHookChain::TNex
 
 bool TsSkinProvider::SkinnedMessage(TMessage& Message, const TMessageHookChain::TNext& Next) {
   switch (Message.Msg) {
-    case WM_NCMOUSEMOVE:
-    case WM_NCLBUTTONDOWN:
-    case WM_NCLBUTTONUP:
-    case WM_NCLBUTTONDBLCLK:
-    case WM_NCRBUTTONDOWN:
-    case WM_NCRBUTTONUP:
-    case WM_NCRBUTTONDBLCLK:
-      // Forwarded by the border window: the code comes from the border geometry.
-      if (Message.WParam == static_cast<WPARAM>(-1)) {
-        const TFrameHitCode Code = HitCodeAt({GET_X_LPARAM(Message.LParam), GET_Y_LPARAM(Message.LParam)});
-        Message.WParam = Code == hcTransparent ? HTNOWHERE : static_cast<WPARAM>(Code);
-      }
-      break;
-    default:
-      break;
-  }
-  switch (Message.Msg) {
     case WM_NCPAINT:
       WMNCPaint(Message);
       return true;
@@ -661,7 +586,7 @@ bool TsSkinProvider::SkinnedMessage(TMessage& Message, const TMessageHookChain::
       WMNCHitTest(Message, Next);
       return true;
     case WM_NCMOUSEMOVE:
-      if (ButtonOfCode(static_cast<int>(Message.WParam))) {
+      if (FButtonStates.ShownButtonOfCode(static_cast<int>(Message.WParam)) >= 0) {
         SetHotElement(static_cast<int>(Message.WParam));
         // The cursor is over the border window, when there is one, not over the form.
         TRACKMOUSEEVENT Track{sizeof(Track), TME_LEAVE | TME_NONCLIENT,
@@ -674,23 +599,21 @@ bool TsSkinProvider::SkinnedMessage(TMessage& Message, const TMessageHookChain::
       return false;
     case WM_NCMOUSELEAVE:
     case WM_MOUSELEAVE:
-      SetHotElement(0);
-      CurrentHT = -1;
-      biClicked = false;
+      ShowButtonChanges(FButtonStates.Leave());
       return false;
     case WM_NCLBUTTONDOWN:
       WMNCLButtonDown(Message, Next);
       return true;
     case WM_NCLBUTTONUP:
-      if (!biClicked) return false;
-      ButtonReleased(HitCodeAt({GET_X_LPARAM(Message.LParam), GET_Y_LPARAM(Message.LParam)}));
+      if (!FButtonStates.Pressed()) return false;
+      ButtonReleased(HitCodeAt({GET_X_LPARAM(Message.LParam), GET_Y_LPARAM(Message.LParam)}, Metrics()));
       Message.Result = 0;
       return true;
     case WM_LBUTTONUP: {
-      if (!biClicked) return false;
+      if (!FButtonStates.Pressed()) return false;
       POINT Screen{GET_X_LPARAM(Message.LParam), GET_Y_LPARAM(Message.LParam)};
       ClientToScreen(Handle(), &Screen);
-      ButtonReleased(HitCodeAt(Screen));
+      ButtonReleased(HitCodeAt(Screen, Metrics()));
       Message.Result = 0;
       return true;
     }
@@ -702,12 +625,11 @@ bool TsSkinProvider::SkinnedMessage(TMessage& Message, const TMessageHookChain::
       return true;
     case WM_NCRBUTTONDOWN:
       if (Message.WParam != HTCAPTION && Message.WParam != HTSYSMENU) return false;
-      RightPressed = true;
+      FButtonStates.RightPress();
       Message.Result = 0;
       return true;
     case WM_NCRBUTTONUP:
-      if (!RightPressed) return false;
-      RightPressed = false;
+      if (!FButtonStates.RightRelease()) return false;
       SetHotElement(0);
       DropSysMenu(GET_X_LPARAM(Message.LParam), GET_Y_LPARAM(Message.LParam));
       Message.Result = 0;
@@ -809,15 +731,16 @@ void TsSkinProvider::WMNCPaint(TMessage& Message) {
   if (RgnChanged) UpdateRegion();
   // The system never paints its own frame: its handling is not called.
   const TWindowDC DC(Handle(), TWindowDC::TArea::Window);
-  PaintNonClient(DC.Get());
+  PaintNonClient(DC.Get(), Metrics());
 }
 
 void TsSkinProvider::WMEraseBkgnd(TMessage& Message, const TMessageHookChain::TNext& Next) {
   if (!IsWindowVisible(Handle())) return Next(Message);
   Message.Result = 1;
   if (FCommonData.FUpdating) return;
-  PaintAll();
-  CopyClientPart(reinterpret_cast<HDC>(Message.WParam), true);
+  const TFrameMetrics M = Metrics();
+  PaintAll(M);
+  CopyClientPart(reinterpret_cast<HDC>(Message.WParam), true, M);
   TellChildren(SKC_PARENT_UPDATED);
 }
 
@@ -827,16 +750,18 @@ void TsSkinProvider::WMPaint(TMessage& Message, const TMessageHookChain::TNext& 
   if (Message.WParam) {
     // A copy of the client area into a given device context.
     const auto DC = reinterpret_cast<HDC>(Message.WParam);
-    PaintAll();
-    CopyClientPart(DC, false);
+    const TFrameMetrics M = Metrics();
+    PaintAll(M);
+    CopyClientPart(DC, false, M);
     PaintGraphicChildren(DC, FForm, true, {});
     return;
   }
   // Painting through BeginPaint validates the window, whether or not it paints now.
   const TPaintDC Paint(Handle());
   if (FCommonData.FUpdating) return;
-  PaintAll();
-  CopyClientPart(Paint.Get(), true);
+  const TFrameMetrics M = Metrics();
+  PaintAll(M);
+  CopyClientPart(Paint.Get(), true, M);
   PaintGraphicChildren(Paint.Get(), FForm, true, {});
   TellChildren(SKC_PARENT_UPDATED);
 }
@@ -845,23 +770,21 @@ void TsSkinProvider::WMPrint(TMessage& Message) {
   Message.Result = 0;
   const auto DC = reinterpret_cast<HDC>(Message.WParam);
   if (!DC) return;
-  PaintAll();
+  const TFrameMetrics M = Metrics();
+  PaintAll(M);
   const TDibSection* Picture = Cache();
   if (!Picture || FCommonData.BGChanged) return;
-  if (Message.LParam & PRF_NONCLIENT) PaintNonClient(DC);
+  if (Message.LParam & PRF_NONCLIENT) PaintNonClient(DC, M);
   if (!(Message.LParam & PRF_CLIENT)) return;
-  const int X = OffsetX();
-  const int Y = OffsetY();
-  const RECT Client = ClientRectOf(Handle());
-  BitBlt(DC, X, Y, Client.right, Client.bottom, Picture->DC(), X, Y, SRCCOPY);
+  const auto [X, Y] = ClientOffset(M);
+  BitBlt(DC, X, Y, M.ClientWidth, M.ClientHeight, Picture->DC(), X, Y, SRCCOPY);
   if (!(Message.LParam & PRF_CHILDREN)) return;
-  const RECT Window = WindowRectOf(Handle());
   for (TControl* Control : std::vector<TControl*>(FForm->Controls())) {
     auto* Child = dynamic_cast<TWinControl*>(Control);
     if (!Child || !Child->HandleAllocated() || !IsWindowVisible(Child->Handle())) continue;
     const RECT At = WindowRectOf(Child->Handle());
     const TSavedDCState Saved(DC);
-    OffsetViewportOrgEx(DC, At.left - Window.left, At.top - Window.top, nullptr);
+    OffsetViewportOrgEx(DC, At.left - M.Window.Left, At.top - M.Window.Top, nullptr);
     SendMessageW(Child->Handle(), WM_PRINT, Message.WParam, Message.LParam & ~PRF_CHECKVISIBLE);
   }
   PaintGraphicChildren(DC, FForm, true, {X, Y});
@@ -910,10 +833,10 @@ void TsSkinProvider::WMGetMinMaxInfo(TMessage& Message, const TMessageHookChain:
   auto* Info = reinterpret_cast<MINMAXINFO*>(Message.LParam);
   MONITORINFO Monitor{};
   Monitor.cbSize = sizeof(Monitor);
-  if (Info && BorderWidth() > 0 && !GetParent(Window) &&
+  const int B = Metrics().BorderWidth;
+  if (Info && B > 0 && !GetParent(Window) &&
       GetMonitorInfoW(MonitorFromWindow(Window, MONITOR_DEFAULTTONEAREST), &Monitor)) {
     // Maximised, the frame reaches just past the work area on every side.
-    const int B = BorderWidth();
     const RECT& Work = Monitor.rcWork;
     Info->ptMaxPosition = {Work.left - Monitor.rcMonitor.left - B, Work.top - Monitor.rcMonitor.top - B};
     Info->ptMaxSize = {Work.right - Work.left + 2 * B, Work.bottom - Work.top + 2 * B};
@@ -983,7 +906,7 @@ bool TsSkinProvider::SkinCommand(TMessage& Message, const TMessageHookChain::TNe
       FCommonData.BGChanged = true;
       return true;
     case SKC_PREPARE_CACHE:
-      PaintAll();
+      PaintAll(Metrics());
       return true;
     case SKC_MOUSE_LEAVE:
       SetHotElement(0);
@@ -996,16 +919,18 @@ bool TsSkinProvider::SkinCommand(TMessage& Message, const TMessageHookChain::TNe
       if (!Message.LParam) return false;
       // Unskinned, the form has no picture to lend: the question stays unanswered, and the
       // asker lets the form paint its background into it or takes the form's colour.
-      if (Skinned()) AnswerBackground(*reinterpret_cast<BackgroundInfo*>(Message.LParam));
+      if (Skinned()) AnswerBackground(*reinterpret_cast<BackgroundInfo*>(Message.LParam), Metrics());
       Message.Result = 0;
       return true;
-    case SKC_QUERY_CLIENT_OFFSET:
+    case SKC_QUERY_CLIENT_OFFSET: {
       if (!Skinned()) return false;
-      Message.Result = MAKELRESULT(OffsetX(), OffsetY());
+      const TPoint Offset = ClientOffset(Metrics());
+      Message.Result = MAKELRESULT(Offset.X, Offset.Y);
       return true;
+    }
     case SKC_QUERY_CLIENT_LEFT: {
       if (!Skinned()) return false;
-      const int Left = (CaptionWidth() - ClientRectOf(Handle()).right) / 2;
+      const int Left = ClientOffset(Metrics()).X;
       Message.Result = Left != 0 ? Left : Message.LParam;
       return true;
     }
@@ -1014,14 +939,14 @@ bool TsSkinProvider::SkinCommand(TMessage& Message, const TMessageHookChain::TNe
   }
 }
 
-void TsSkinProvider::AnswerBackground(BackgroundInfo& Info) {
-  PaintAll();
+void TsSkinProvider::AnswerBackground(BackgroundInfo& Info, const TFrameMetrics& Metrics) {
+  PaintAll(Metrics);
   const TDibSection* Picture = Cache();
   if (!Picture || FCommonData.BGChanged) {
     Info.Kind = bkNotReady;
     return;
   }
-  const TPoint Client{OffsetX(), OffsetY()};
+  const TPoint Client = ClientOffset(Metrics);
   if (Info.PaintNow) {
     const TRect Source{Client.X + Info.Offset.X, Client.Y + Info.Offset.Y,
                        Client.X + Info.Offset.X + Info.Area.Width(),
@@ -1038,23 +963,20 @@ void TsSkinProvider::AnswerBackground(BackgroundInfo& Info) {
 
 // ---- The mouse on the frame ----
 
-TFrameHitCode TsSkinProvider::HitCodeAt(POINT Screen) const {
-  if (UseExtBorders()) return Ex_WMNCHitTest(Screen);
-  const RECT W = WindowRectOf(Handle());
-  return CalcHitCode(FrameForm(), FItems,
-                     {static_cast<int>(Screen.x - W.left), static_cast<int>(Screen.y - W.top)});
+TFrameHitCode TsSkinProvider::HitCodeAt(POINT Screen, const TFrameMetrics& Metrics) const {
+  if (UseExtBorders()) return Ex_WMNCHitTest(Screen, Metrics);
+  return CalcHitCode(FrameForm(Metrics), FItems, WindowPoint(Metrics, {Screen.x, Screen.y}));
 }
 
 void TsSkinProvider::WMNCHitTest(TMessage& Message, const TMessageHookChain::TNext& Next) {
   if (RTInit || !FPrepared) LoadInit();
+  const TFrameMetrics M = Metrics();
   // With a border window the form's region is its client area: the frame is not its own.
-  if (CaptionHeight() == 0 || UseExtBorders()) return Next(Message);
-  UpdateItems();
+  if (M.CaptionHeight == 0 || UseExtBorders()) return Next(Message);
+  UpdateItems(M);
   const POINT Screen{GET_X_LPARAM(Message.LParam), GET_Y_LPARAM(Message.LParam)};
-  const TFrameHitCode Code = HitCodeAt(Screen);
-  const RECT W = WindowRectOf(Handle());
-  const bool OnButton = FindCaptionButton(FItems, {static_cast<int>(Screen.x - W.left),
-                                                   static_cast<int>(Screen.y - W.top)}) >= 0;
+  const TFrameHitCode Code = HitCodeAt(Screen, M);
+  const bool OnButton = FindCaptionButton(FItems, WindowPoint(M, {Screen.x, Screen.y})) >= 0;
   // Only the painted elements answer for themselves; the rest is the system's.
   if (Code == hcSysMenu || OnButton) {
     Message.Result = Code;
@@ -1067,10 +989,10 @@ void TsSkinProvider::WMNCLButtonDown(TMessage& Message, const TMessageHookChain:
   switch (Message.WParam) {
     case HTSYSMENU: {
       Message.Result = 0;
-      SetHotElement(0);
-      biClicked = false;
-      const RECT W = WindowRectOf(Handle());
-      DropSysMenu(W.left + BorderWidth(), W.top + 2 * BorderHeight() + FItems.FIconRect.Height());
+      ShowButtonChanges(FButtonStates.Cancel());
+      const TFrameMetrics M = Metrics();
+      DropSysMenu(M.Window.Left + M.BorderWidth,
+                  M.Window.Top + 2 * M.BorderWidth + FItems.FIconRect.Height());
       return;
     }
     case HTCLOSE:
@@ -1104,23 +1026,21 @@ void TsSkinProvider::WMNCLButtonDown(TMessage& Message, const TMessageHookChain:
 }
 
 void TsSkinProvider::ButtonReleased(TFrameHitCode Code) {
-  const bool Released = biClicked && Code == CurrentHT && ButtonOfCode(Code);
-  biClicked = false;
-  SetHotElement(0);
-  if (!Released) return;
+  const TCaptionButtonStates::TRelease Release = FButtonStates.Release(Code);
+  ShowButtonChanges(Release.Changes);
   const HWND Window = Handle();
   // The form may close, or change its size and state, here: nothing of it is used afterwards.
-  switch (Code) {
-    case hcClose:
+  switch (Release.Released) {
+    case cbClose:
       SendMessageW(Window, WM_SYSCOMMAND, SC_CLOSE, 0);
       break;
-    case hcMinButton:
+    case cbMin:
       SendMessageW(Window, WM_SYSCOMMAND, IsIconic(Window) ? SC_RESTORE : SC_MINIMIZE, 0);
       break;
-    case hcMaxButton:
+    case cbMax:
       SendMessageW(Window, WM_SYSCOMMAND, IsZoomed(Window) ? SC_RESTORE : SC_MAXIMIZE, 0);
       break;
-    case hcHelp:
+    case cbHelp:
       SendMessageW(Window, WM_SYSCOMMAND, SC_CONTEXTHELP, 0);
       break;
     default:
@@ -1128,37 +1048,21 @@ void TsSkinProvider::ButtonReleased(TFrameHitCode Code) {
   }
 }
 
-void TsSkinProvider::SetHotElement(int Code) {
-  if (Code == CurrentHT) return;
-  if (TsCaptionButton* Old = ButtonOfCode(CurrentHT)) {
-    Old->cpState = 0;
-    RepaintCaptionButton(CurrentHT);
-  }
-  CurrentHT = Code;
-  // A pressed button keeps every other from turning hot until the release.
-  TsCaptionButton* Hot = ButtonOfCode(Code);
-  if (biClicked || !Hot) return;
-  Hot->cpState = 1;
-  RepaintCaptionButton(Code);
-}
+void TsSkinProvider::SetHotElement(int Code) { ShowButtonChanges(FButtonStates.Hover(Code)); }
 
 void TsSkinProvider::PressElement(int Code) {
-  if (Code != CurrentHT) {
-    if (TsCaptionButton* Old = ButtonOfCode(CurrentHT)) {
-      Old->cpState = 0;
-      RepaintCaptionButton(CurrentHT);
-    }
-  }
-  CurrentHT = Code;
-  TsCaptionButton* Pressed = ButtonOfCode(Code);
   const int Kind = CaptionButtonOfCode(Code);
-  if (!Pressed || !ButtonLooks()[static_cast<std::size_t>(Kind)].Enabled) {
-    CurrentHT = 0;
-    return;
+  const bool Enabled = Kind >= 0 && ButtonLooks()[static_cast<std::size_t>(Kind)].Enabled;
+  ShowButtonChanges(FButtonStates.Press(Code, Enabled));
+}
+
+void TsSkinProvider::ShowButtonChanges(TCaptionButtonChanges Changes) {
+  for (int I = cbClose; I < CaptionButtonKindCount; ++I) {
+    const auto Kind = static_cast<TCaptionButtonKind>(I);
+    if (!Changes.Contains(Kind)) continue;
+    Button(Kind).cpState = FButtonStates.State(Kind);
+    RepaintCaptionButton(Kind);
   }
-  Pressed->cpState = 2;
-  biClicked = true;
-  RepaintCaptionButton(Code);
 }
 
 // ---- Caption button looks ----
@@ -1169,17 +1073,16 @@ bool TsSkinProvider::AnimatedButtons() const {
   return Manager && Manager->Effects.AllowGlowing && (StyleOf(Handle()) & WS_CHILD) == 0;
 }
 
-void TsSkinProvider::RepaintCaptionButton(int Code) {
-  TsCaptionButton* Shown = ButtonOfCode(Code);
-  if (!Shown) return;
+void TsSkinProvider::RepaintCaptionButton(TCaptionButtonKind Kind) {
+  TsCaptionButton& Shown = Button(Kind);
   if (!AnimatedButtons()) {
     FCommonData.BGChanged = true;
     RepaintFrame();
     return;
   }
   // The picture is left as it is: the overlay carries the hot and pressed looks.
-  const int State = Shown->cpState;
-  StartButtonAnimation(*Shown, State,
+  const int State = Shown.cpState;
+  StartButtonAnimation(Shown, State,
                        CaptionButtonIterations(State, FCommonData.SkinManager()->Effects.AllowAnimation),
                        State != 0);
 }
@@ -1444,7 +1347,7 @@ void TsSkinProvider::UpdateBorderForm(bool Redraw) {
   if (FFrozenBy) return;
   if (!UseExtBorders()) return FreeBorderForm();
   if (!FBorderForm) {
-    FBorderForm = std::make_unique<TacBorderForm>(*this);
+    FBorderForm = std::make_unique<TacBorderForm>(static_cast<TBorderHost&>(*this));
     // The overlays and the region were made for the form's own frame.
     KillAnimations();
     FCommonData.BGChanged = true;
@@ -1467,18 +1370,16 @@ void TsSkinProvider::FreeBorderForm() {
   }
 }
 
-TBorderGeometry TsSkinProvider::ExBorderGeometry() const {
-  const HWND Window = Handle();
-  const RECT W = WindowRectOf(Window);
+TBorderGeometry TsSkinProvider::ExBorderGeometry(const TFrameMetrics& Metrics) const {
   const TsSkinStore& Store = FCommonData.SkinManager()->Store();
   const TsSkinData& Skin = Store.CommonSkinData();
   TBorderGeometryInput Input;
-  Input.FormWidth = W.right - W.left;
-  Input.FormHeight = W.bottom - W.top;
-  Input.SysFrameWidth = BorderWidth();
-  Input.SysCaptionHeight = CaptionHeight();
+  Input.FormWidth = Metrics.Window.Width();
+  Input.FormHeight = Metrics.Window.Height();
+  Input.SysFrameWidth = Metrics.BorderWidth;
+  Input.SysCaptionHeight = Metrics.CaptionHeight;
   Input.HasCaption = Input.SysCaptionHeight > 0;
-  Input.Maximized = IsZoomed(Window) != FALSE;
+  Input.Maximized = Metrics.Maximized;
   Input.ExBorderWidth = Skin.ExBorderWidth;
   Input.ExTitleHeight = Skin.ExTitleHeight;
   Input.ExMaxHeight = Skin.ExMaxHeight;
@@ -1488,8 +1389,8 @@ TBorderGeometry TsSkinProvider::ExBorderGeometry() const {
   return CalcBorderGeometry(Input);
 }
 
-TBorderHitInput TsSkinProvider::ExHitInput(const TBorderGeometry& Geometry, TBorderButtons& Buttons) const {
-  const HWND Window = Handle();
+TBorderHitInput TsSkinProvider::ExHitInput(const TBorderGeometry& Geometry, const TFrameMetrics& Metrics,
+                                           TBorderButtons& Buttons) const {
   const TsSkinStore& Store = FCommonData.SkinManager()->Store();
   const TsSkinData& Skin = Store.CommonSkinData();
   TBorderHitInput Input;
@@ -1497,7 +1398,7 @@ TBorderHitInput TsSkinProvider::ExHitInput(const TBorderGeometry& Geometry, TBor
   Input.PictureHeight = Geometry.PictureHeight;
   Input.Shadow = Store.FormShadowSize();
   Input.ExDrawMode = Skin.ExDrawMode;
-  Input.SysFrameWidth = BorderWidth();
+  Input.SysFrameWidth = Metrics.BorderWidth;
   Input.ExBorderWidth = Skin.ExBorderWidth;
   Input.ExShadowOffs = Skin.ExShadowOffs;
   Input.ExShadowOffsR = Skin.ExShadowOffsR;
@@ -1514,28 +1415,29 @@ TBorderHitInput TsSkinProvider::ExHitInput(const TBorderGeometry& Geometry, TBor
                                                Looks[static_cast<std::size_t>(Kind)].Enabled)};
   }
   Input.Buttons = std::span<const TBorderButton>(Buttons.data(), Shown);
-  Input.Sizeable = (StyleOf(Window) & WS_THICKFRAME) != 0;
-  Input.Maximized = IsZoomed(Window) != FALSE;
-  Input.Enabled = IsWindowEnabled(Window) != FALSE;
+  Input.Sizeable = Metrics.ThickFrame;
+  Input.Maximized = Metrics.Maximized;
+  Input.Enabled = Metrics.Enabled;
   return Input;
 }
 
-TFrameHitCode TsSkinProvider::Ex_WMNCHitTest(POINT Screen) const {
-  const TBorderGeometry G = ExBorderGeometry();
-  const RECT W = WindowRectOf(Handle());
-  const TPoint At = BorderWindowPos(G, {W.left, W.top});
+TFrameHitCode TsSkinProvider::Ex_WMNCHitTest(POINT Screen) const { return Ex_WMNCHitTest(Screen, Metrics()); }
+
+TFrameHitCode TsSkinProvider::Ex_WMNCHitTest(POINT Screen, const TFrameMetrics& Metrics) const {
+  const TBorderGeometry G = ExBorderGeometry(Metrics);
+  const TPoint At = BorderWindowPos(G, {Metrics.Window.Left, Metrics.Window.Top});
   TBorderButtons Buttons;
-  return BorderHitCode(ExHitInput(G, Buttons),
-                       {static_cast<int>(Screen.x - At.X), static_cast<int>(Screen.y - At.Y)});
+  return ::BorderHitCode(ExHitInput(G, Metrics, Buttons),
+                         {static_cast<int>(Screen.x - At.X), static_cast<int>(Screen.y - At.Y)});
 }
 
-TFrameHitCode TsSkinProvider::ExWindowHitTest(POINT Screen) const {
-  const TBorderGeometry G = ExBorderGeometry();
-  const RECT W = WindowRectOf(Handle());
-  const TPoint At = BorderWindowPos(G, {W.left, W.top});
+TFrameHitCode TsSkinProvider::BorderWindowHitTest(POINT Screen) const {
+  const TFrameMetrics M = Metrics();
+  const TBorderGeometry G = ExBorderGeometry(M);
+  const TPoint At = BorderWindowPos(G, {M.Window.Left, M.Window.Top});
   TBorderButtons Buttons;
-  return BorderWindowHitTest(ExHitInput(G, Buttons),
-                             {static_cast<int>(Screen.x - At.X), static_cast<int>(Screen.y - At.Y)});
+  return ::BorderWindowHitTest(ExHitInput(G, M, Buttons),
+                               {static_cast<int>(Screen.x - At.X), static_cast<int>(Screen.y - At.Y)});
 }
 
 void TsSkinProvider::PaintFrameOverShadow(TBitmapView Picture, const TRect& Frame) {
@@ -1561,7 +1463,8 @@ void TsSkinProvider::PaintBorderPicture(TDibSection& Target, const TBorderGeomet
   const TBitmapView Picture = Target.Pixels();
   Picture.Fill(0);
   if (!Skinned()) return;
-  UpdateItems();
+  const TFrameMetrics M = Metrics();
+  UpdateItems(M);
   const TsSkinStore& Store = FCommonData.SkinManager()->Store();
   const TBitmap32& Template = FormActive ? Store.ShdaTemplate() : Store.ShdiTemplate();
   const int ExBorder = Store.ConstData().ExBorder;
@@ -1584,16 +1487,15 @@ void TsSkinProvider::PaintBorderPicture(TDibSection& Target, const TBorderGeomet
                    Store.MasterBitmap().View());
   }
   if (!FrameInImage) PaintFrameOverShadow(Picture, Geometry.FrameRect);
-  const RECT Client = ClientRectOf(Handle());
   const TPoint& C = Geometry.ClientOrigin;
-  CloseFrameGaps(Picture, Geometry.FrameRect, {C.X, C.Y, C.X + Client.right, C.Y + Client.bottom});
+  CloseFrameGaps(Picture, Geometry.FrameRect, {C.X, C.Y, C.X + M.ClientWidth, C.Y + M.ClientHeight});
   // The title elements over the frame; GDI's text and icon leave the frame's alpha as it was.
   {
     const TAlphaKeeper Keep(Picture, {0, 0, Picture.Width, FBorderItems.FHeaderHeight});
     const int State = TitleState();
     PaintTitleIcon(Target.DC(), FBorderItems.FIconRect);
     PaintCaptionText(Picture, Target.DC(), State, FBorderItems, FBorderGlow);
-    PaintCaptionButtons(Picture, FBorderItems);
+    PaintCaptionButtons(Picture, FBorderItems, M.Enabled);
   }
   PremultiplyAlpha(Picture, DesktopCompositionEnabled());
 }

@@ -21,9 +21,12 @@
 #include "gfx/Geometry.h"
 #include "skin/frame/BorderGeometry.h"
 #include "skin/frame/BorderGeometryHitTest.h"
+#include "skin/frame/CaptionButtonStates.h"
 #include "skin/frame/FrameHitCode.h"
 #include "skin/frame/FrameItems.h"
+#include "skin/frame/win32/BorderHost.h"
 #include "skin/frame/win32/DisabledCover.h"
+#include "skin/frame/win32/WindowFrameMetrics.h"
 #include "skin/frame/win32/acBorderForm.h"
 #include "skin/frame/win32/acCtrlAdapter.h"
 #include "skin/frame/win32/acFormAnimation.h"
@@ -38,7 +41,7 @@
 class TCustomForm;
 class TsSkinManager;
 
-class TsSkinProvider : public TComponent, private TSkinChangeParticipant {
+class TsSkinProvider : public TComponent, private TSkinChangeParticipant, private TBorderHost {
  public:
   // Attaches to AForm at once; the rest of the set-up (LoadInit) runs with the first
   // non-client paint, hit test or show.
@@ -82,29 +85,15 @@ class TsSkinProvider : public TComponent, private TSkinChangeParticipant {
   // The flight back from the task bar; false when there is none to run.
   bool StartRestoreAnimation();
 
-  // ---- Geometry (window coordinates)
-  int BorderWidth() const;
-  int BorderHeight() const { return BorderWidth(); }
-  int CaptionHeight() const;
-  int HeaderHeight() const;
-  int CaptionWidth() const;
-  int OffsetX() const;
-  int OffsetY() const;
-  TFrameForm FrameForm() const;
+  // ---- Geometry: the form's window as the system sizes it now
+  TFrameMetrics Metrics() const { return FrameMetricsOf(Handle()); }
 
   // ---- Extended borders (border window coordinates are the picture's)
   // The border window's geometry for the form as it is now.
-  TBorderGeometry ExBorderGeometry() const;
-  // The code of a screen point over the border window (Ex_WMNCHitTest) and the border
-  // window's own answer to WM_NCHITTEST.
+  TBorderGeometry ExBorderGeometry() const { return ExBorderGeometry(Metrics()); }
+  // The code of a screen point over the border window.
   TFrameHitCode Ex_WMNCHitTest(POINT Screen) const;
-  TFrameHitCode ExWindowHitTest(POINT Screen) const;
-  // Paints the border window's picture (premultiplied) for Geometry.
-  void PaintBorderPicture(TDibSection& Picture, const TBorderGeometry& Geometry);
 
-  // ---- The picture
-  // Brings the cached window picture up to date (painted again only when BGChanged).
-  void PaintAll();
   // The skin is in use on this form.
   bool Skinned() const;
 
@@ -124,9 +113,8 @@ class TsSkinProvider : public TComponent, private TSkinChangeParticipant {
   // Caption-text glows, active and inactive, kept until the caption, size or skin changes.
   TGlowMask FGlow1;
   TGlowMask FGlow2;
-  int CurrentHT = 0;
-  bool biClicked = false;
-  bool RightPressed = false;
+  // What the caption buttons show under the mouse; the buttons' cpState follow it.
+  TCaptionButtonStates FButtonStates;
   bool RTInit = true;
   bool RgnChanged = true;
   bool RgnChanging = false;
@@ -149,7 +137,6 @@ class TsSkinProvider : public TComponent, private TSkinChangeParticipant {
   TFrameItems FBorderItems;
   TGlowMask FBorderGlow;
   std::unique_ptr<TacBorderForm> FBorderForm;
-  friend class TacBorderForm;
   // Gone with the provider: code after a nested message loop tells by it whether the
   // provider outlived the loop.
   std::shared_ptr<bool> FAlive = std::make_shared<bool>(true);
@@ -167,27 +154,28 @@ class TsSkinProvider : public TComponent, private TSkinChangeParticipant {
   void AdaptControls();
   void RefreshIndexes();
   void DropGlowCaches();
+  TFrameForm FrameForm(const TFrameMetrics& Metrics) const;
   // Lays out the title elements for the window as it is now.
-  void UpdateItems();
+  void UpdateItems(const TFrameMetrics& Metrics);
   // Which system caption buttons the form shows, with which glyph, and which can be pressed.
   TCaptionButtonLooks ButtonLooks() const;
   TsCaptionButton& Button(TCaptionButtonKind Kind);
-  // The button that answers with the hit code Code, when it is shown; null otherwise.
-  TsCaptionButton* ButtonOfCode(int Code);
   // The buttons take their places and glyphs from Items.
   void PlaceButtons(const TFrameItems& Items, const TCaptionButtonLooks& Looks);
   const TDibSection* Cache() const;
 
   // ---- Painting
+  // Brings the cached window picture up to date (painted again only when BGChanged).
+  void PaintAll(const TFrameMetrics& Metrics);
   // The title section's state: hot while the form is active, when the section has that state.
   int TitleState() const;
-  void PaintTitle(TBitmapView Picture, HDC DC);
+  void PaintTitle(TBitmapView Picture, HDC DC, bool FormEnabled);
   // The border window's frame over the built-in shadow: the form's section over Frame, the
   // title's over the title band.
   void PaintFrameOverShadow(TBitmapView Picture, const TRect& Frame);
   void PaintTitleIcon(HDC DC, const TRect& R);
   void PaintCaptionText(TBitmapView Picture, HDC DC, int State, const TFrameItems& Items, TGlowMask& Glow);
-  void PaintCaptionButtons(TBitmapView Picture, const TFrameItems& Items);
+  void PaintCaptionButtons(TBitmapView Picture, const TFrameItems& Items, bool FormEnabled);
   // ---- Extended borders
   // The conditions for a border window hold.
   bool UseExtBorders() const;
@@ -195,13 +183,23 @@ class TsSkinProvider : public TComponent, private TSkinChangeParticipant {
   void UpdateBorderForm(bool Redraw = true);
   void FreeBorderForm();
   bool HasBorderWindow() const { return FBorderForm && FBorderForm->Handle(); }
+  // What the border window asks of the frame.
+  HWND FormHandle() const override { return Handle(); }
+  TBorderGeometry BorderGeometry() const override { return ExBorderGeometry(); }
+  void PaintBorderPicture(TDibSection& Picture, const TBorderGeometry& Geometry) override;
+  TFrameHitCode BorderHitCode(POINT Screen) const override { return Ex_WMNCHitTest(Screen); }
+  TFrameHitCode BorderWindowHitTest(POINT Screen) const override;
+  void MouseLeftFrameElements() override { SetHotElement(0); }
+  TBorderGeometry ExBorderGeometry(const TFrameMetrics& Metrics) const;
+  TFrameHitCode Ex_WMNCHitTest(POINT Screen, const TFrameMetrics& Metrics) const;
   using TBorderButtons = std::array<TBorderButton, CaptionButtonKindCount>;
-  TBorderHitInput ExHitInput(const TBorderGeometry& Geometry, TBorderButtons& Buttons) const;
+  TBorderHitInput ExHitInput(const TBorderGeometry& Geometry, const TFrameMetrics& Metrics,
+                             TBorderButtons& Buttons) const;
   // The four frame strips of the picture onto DC (the window's).
-  void PaintNonClient(HDC DC);
+  void PaintNonClient(HDC DC, const TFrameMetrics& Metrics);
   // The client part of the picture onto DC (client coordinates), the children's own
   // rectangles left out.
-  void CopyClientPart(HDC DC, bool ClipChildren);
+  void CopyClientPart(HDC DC, bool ClipChildren, const TFrameMetrics& Metrics);
   void RepaintFrame();
   void UpdateRegion();
 
@@ -226,12 +224,14 @@ class TsSkinProvider : public TComponent, private TSkinChangeParticipant {
   void WMSetText(TMessage& Message, const TMessageHookChain::TNext& Next);
   void WMSize(TMessage& Message, const TMessageHookChain::TNext& Next);
   void WMGetMinMaxInfo(TMessage& Message, const TMessageHookChain::TNext& Next);
-  void AnswerBackground(BackgroundInfo& Info);
+  void AnswerBackground(BackgroundInfo& Info, const TFrameMetrics& Metrics);
   void SetHotElement(int Code);
   void PressElement(int Code);
-  // Shows the button Code in its state: on an overlay that fades (StartButtonAnimation)
+  // Shows the buttons whose look changed.
+  void ShowButtonChanges(TCaptionButtonChanges Changes);
+  // Shows the button Kind in its state: on an overlay that fades (StartButtonAnimation)
   // when the caption buttons glow, else by painting the frame again.
-  void RepaintCaptionButton(int Code);
+  void RepaintCaptionButton(TCaptionButtonKind Kind);
   bool AnimatedButtons() const;
   void StartButtonAnimation(TsCaptionButton& Button, int State, int Iterations, bool Up);
   void KillAnimations();
@@ -264,7 +264,7 @@ class TsSkinProvider : public TComponent, private TSkinChangeParticipant {
   // True: consumed.
   bool WMSysCommand(TMessage& Message, const TMessageHookChain::TNext& Next);
   // The hit code of a point in screen coordinates.
-  TFrameHitCode HitCodeAt(POINT Screen) const;
+  TFrameHitCode HitCodeAt(POINT Screen, const TFrameMetrics& Metrics) const;
   void TellChildren(int Code);
   HWND Handle() const;
 };
