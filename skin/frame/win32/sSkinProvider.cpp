@@ -9,30 +9,20 @@
 #include <vector>
 
 #include "framework/Application.h"
-#include "framework/Canvas.h"
 #include "framework/Colors.h"
-#include "framework/Font.h"
 #include "framework/Form.h"
 #include "framework/Handles.h"
 #include "framework/PrivateMessages.h"
 #include "framework/ProgramArguments.h"
 #include "framework/SystemBindings.h"
 #include "gfx/PixelCopy.h"
-#include "gfx/Premultiply.h"
-#include "skin/frame/FormAnimation.h"
 #include "skin/frame/RegionRects.h"
-#include "skin/frame/ShadowPicture.h"
 #include "skin/frame/win32/PreviewHandshake.h"
 #include "skin/frame/win32/SysMenuDrop.h"
 #include "skin/frame/win32/acGlow.h"
-#include "skin/frame/win32/acHideTimer.h"
-#include "skin/render/MaskPaint.h"
-#include "skin/render/SectionPaint.h"
 #include "skin/render/win32/ClipChildren.h"
 #include "skin/render/win32/GraphicChildren.h"
 #include "skin/render/win32/PictureToDC.h"
-#include "skin/render/win32/SkinText.h"
-#include "skin/render/win32/TextOnPicture.h"
 #include "skin/store/win32/sSkinManager.h"
 
 namespace {
@@ -43,19 +33,11 @@ constexpr int cocFormFrame = 0;
 // The undocumented request of the system for the system menu (Alt+Space, taskbar).
 constexpr UINT WM_SYSMENUREQUEST = 0x313;
 
-constexpr UINT CaptionFormat = DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_END_ELLIPSIS;
-
 LONG_PTR StyleOf(HWND Window) { return GetWindowLongPtrW(Window, GWL_STYLE); }
 
 RECT WindowRectOf(HWND Window) {
   RECT R{};
   GetWindowRect(Window, &R);
-  return R;
-}
-
-RECT ClientRectOf(HWND Window) {
-  RECT R{};
-  GetClientRect(Window, &R);
   return R;
 }
 
@@ -79,21 +61,6 @@ class TDrawingOff {
   bool FWasVisible;
 };
 
-// Font becomes the system's caption font.
-void TakeCaptionFont(TFont& Font) {
-  NONCLIENTMETRICSW Metrics{};
-  Metrics.cbSize = sizeof(Metrics);
-  if (!SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof(Metrics), &Metrics, 0)) return;
-  const LOGFONTW& Log = Metrics.lfCaptionFont;
-  Font.SetName(Log.lfFaceName);
-  Font.SetHeight(Log.lfHeight);
-  Font.SetCharset(Log.lfCharSet);
-  TFontStyles Style;
-  if (Log.lfWeight >= FW_BOLD) Style.Include(TFontStyle::fsBold);
-  if (Log.lfItalic) Style.Include(TFontStyle::fsItalic);
-  Font.SetStyle(Style);
-}
-
 // The form's small icon, else its big one, else the class's, else the system's.
 HICON FormIcon(HWND Window) {
   for (const WPARAM Kind : {WPARAM{ICON_SMALL}, WPARAM{ICON_BIG}})
@@ -109,59 +76,6 @@ TUniqueRegion RegionOf(const std::vector<TRect>& Rects) {
     CombineRgn(Region.Get(), Region.Get(), Part.Get(), RGN_OR);
   }
   return Region;
-}
-
-// The alpha of a rectangle of a picture, put back after GDI has drawn there: GDI writes
-// colours only and leaves alpha 0 where it drew.
-class TAlphaKeeper {
- public:
-  TAlphaKeeper(TBitmapView Picture, const TRect& Rect)
-      : FPicture(Picture), FRect(IntersectRect(Rect, BitmapRect(Picture))) {
-    if (FRect.IsEmpty()) return;
-    FAlpha.reserve(static_cast<std::size_t>(FRect.Width()) * static_cast<std::size_t>(FRect.Height()));
-    for (int Y = FRect.Top; Y < FRect.Bottom; ++Y)
-      for (int X = FRect.Left; X < FRect.Right; ++X) FAlpha.push_back(PixelAlpha(FPicture.Row(Y)[X]));
-  }
-  TAlphaKeeper(const TAlphaKeeper&) = delete;
-  TAlphaKeeper& operator=(const TAlphaKeeper&) = delete;
-  ~TAlphaKeeper() {
-    if (FRect.IsEmpty()) return;
-    GdiFlush();
-    std::size_t I = 0;
-    for (int Y = FRect.Top; Y < FRect.Bottom; ++Y)
-      for (int X = FRect.Left; X < FRect.Right; ++X) {
-        TPixel32& P = FPicture.Row(Y)[X];
-        P = (P & 0x00FFFFFFu) | (static_cast<TPixel32>(FAlpha[I++]) << 24);
-      }
-  }
-
- private:
-  TBitmapView FPicture;
-  TRect FRect;
-  std::vector<std::uint8_t> FAlpha;
-};
-
-// The frame image's body may end short of the client area (its inner edge is drawn for one
-// inset, the client lies where the skin's border width and the system's frame put it): the
-// see-through pixels between them take the body's pixels next to them, row by row from the
-// sides and column by column from below and above, so no gap shows beside the client.
-void CloseFrameGaps(TBitmapView Picture, const TRect& Frame, const TRect& Client) {
-  const TRect F = IntersectRect(Frame, BitmapRect(Picture));
-  if (F.IsEmpty()) return;
-  const auto Clear = [](TPixel32 P) { return PixelAlpha(P) == 0; };
-  for (int Y = F.Top; Y < F.Bottom; ++Y) {
-    TPixel32* Row = Picture.Row(Y);
-    for (int X = F.Left + 1; X < std::min(Client.Left, F.Right); ++X)
-      if (Clear(Row[X])) Row[X] = Row[X - 1];
-    for (int X = F.Right - 2; X >= std::max(Client.Right, F.Left); --X)
-      if (Clear(Row[X])) Row[X] = Row[X + 1];
-  }
-  for (int Y = F.Bottom - 2; Y >= std::max(Client.Bottom, F.Top); --Y)
-    for (int X = F.Left; X < F.Right; ++X)
-      if (Clear(Picture.Row(Y)[X])) Picture.Row(Y)[X] = Picture.Row(Y + 1)[X];
-  for (int Y = F.Top + 1; Y < std::min(Client.Top, F.Bottom); ++Y)
-    for (int X = F.Left; X < F.Right; ++X)
-      if (Clear(Picture.Row(Y)[X])) Picture.Row(Y)[X] = Picture.Row(Y - 1)[X];
 }
 
 int StateCount(const TsSkinStore& Store, int SkinIndex) {
@@ -308,12 +222,12 @@ void TsSkinProvider::RestoreSystemFrame() {
   if (Unfreeze()) RedrawWindow(Window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
   FreeBorderForm();
   if (Adapter) Adapter->RemoveAllItems();
-  DropGlowCaches();
+  FPainter.DropGlows();
   FCommonData.FCacheBmp.reset();
   FCommonData.BGChanged = true;
   RgnChanged = true;
   KillAnimations();
-  StopFormAnimations();
+  FAnimator.Stop();
   FButtonStates.Reset();
   for (int Kind = cbClose; Kind < CaptionButtonKindCount; ++Kind)
     Button(static_cast<TCaptionButtonKind>(Kind)).cpState = 0;
@@ -341,11 +255,6 @@ void TsSkinProvider::RefreshIndexes() {
   FCaptionSkinIndex = Manager->Store().GetSkinIndex("CAPTION");
 }
 
-void TsSkinProvider::DropGlowCaches() {
-  FGlow1 = {};
-  FGlow2 = {};
-}
-
 // ---- The picture ----
 
 void TsSkinProvider::PaintAll(const TFrameMetrics& Metrics) {
@@ -357,106 +266,37 @@ void TsSkinProvider::PaintAll(const TFrameMetrics& Metrics) {
     Bitmap.reset();
     if (std::optional<TDibSection> Made = TDibSection::Make(Width, Height)) Bitmap.emplace(std::move(*Made));
     FCommonData.BGChanged = true;
-    DropGlowCaches();
+    FPainter.DropGlows();
   }
   if (!Bitmap || !FCommonData.BGChanged) return;
   UpdateItems(Metrics);
-  const TsSkinStore& Store = FCommonData.SkinManager()->Store();
-  const TBitmapView Picture = Bitmap->Pixels();
-  TCacheInfo Behind;
-  Behind.FillColor = static_cast<TColor>(ColorToRGB(Store.GetGlobalColor()));
-  PaintSectionByIndex(FCommonData.SkinIndex, Behind, FormActive ? 1 : 0, FCommonData.HotTexture,
-                      FCommonData.Texture, &Store, Picture, {}, BitmapRect(Picture), -1);
-  PaintTitle(Picture, Bitmap->DC(), Metrics.Enabled);
+  // With a border window the form's own title elements are out of sight: they are the border
+  // window's.
+  FPainter.PaintWindow(*Bitmap, FrameLook(Metrics), FItems, !UseExtBorders());
   FCommonData.BGChanged = false;
 }
 
-int TsSkinProvider::TitleState() const {
-  const int States = StateCount(FCommonData.SkinManager()->Store(), FTitleSkinIndex);
-  return std::min(FormActive ? 1 : 0, std::max(0, States - 1));
-}
-
-void TsSkinProvider::PaintTitle(TBitmapView Picture, HDC DC, bool FormEnabled) {
+TFrameLook TsSkinProvider::FrameLook(const TFrameMetrics& Metrics) const {
   const TsSkinStore& Store = FCommonData.SkinManager()->Store();
-  const int State = TitleState();
-  if (Store.IsValidSkinIndex(FTitleSkinIndex)) {
-    TCacheInfo Behind;
-    Behind.Bmp = Picture;
-    Behind.Ready = true;
-    PaintSectionByIndex(FTitleSkinIndex, Behind, State, -1, -1, &Store, Picture, {},
-                        {0, 0, Picture.Width, std::min(Picture.Height, FItems.FHeaderHeight)}, -1);
-  }
-  // With a border window the form's own frame is out of sight: its title elements are the
-  // border window's.
-  if (UseExtBorders()) return;
-  PaintTitleIcon(DC, FItems.FIconRect);
-  PaintCaptionText(Picture, DC, State, FItems, FormActive ? FGlow1 : FGlow2);
-  PaintCaptionButtons(Picture, FItems, FormEnabled);
-}
-
-void TsSkinProvider::PaintTitleIcon(HDC DC, const TRect& R) {
-  if (R.IsEmpty()) return;
-  DrawIconEx(DC, R.Left, R.Top, FormIcon(Handle()), R.Width(), R.Height(), 0, nullptr, DI_NORMAL);
-}
-
-void TsSkinProvider::PaintCaptionText(TBitmapView Picture, HDC DC, int State, const TFrameItems& Items,
-                                      TGlowMask& Glow) {
-  const std::wstring Text = FForm->Caption();
-  if (Text.empty() || Items.CaptionRight <= Items.CaptionLeft) return;
-  const TsSkinStore& Store = FCommonData.SkinManager()->Store();
-  TFont Font;
-  TakeCaptionFont(Font);
-  TCanvas Canvas;
-  const TCanvasPaintScope Scope(Canvas, DC, Font, FForm->Color());
-  RECT Measured{Items.CaptionLeft, 0, Items.CaptionRight, 0};
-  const int Height = Canvas.DrawText(Text, Measured, CaptionFormat | DT_CALCRECT);
-  const int Top = Items.VCenter - Height / 2;
-  const TRect R{Items.CaptionLeft, Top, Items.CaptionRight, Top + Height};
-  const int CaptionState = std::min(State, std::max(0, StateCount(Store, FCaptionSkinIndex) - 1));
-  if (Store.IsValidSkinIndex(FCaptionSkinIndex)) {
-    TCacheInfo Behind;
-    Behind.Bmp = Picture;
-    Behind.Ready = true;
-    const TRect Area = IntersectRect({R.Left - 4, R.Top - 2, R.Right + 4, R.Bottom + 2}, BitmapRect(Picture));
-    if (!Area.IsEmpty())
-      PaintSectionByIndex(FCaptionSkinIndex, Behind, CaptionState, -1, -1, &Store, Picture, {}, Area, -1);
-  }
-  // The glow comes from "CAPTION" when the skin has it, else from the title.
-  const int GlowSection = Store.IsValidSkinIndex(FCaptionSkinIndex) ? FCaptionSkinIndex : FTitleSkinIndex;
-  if (Store.IsValidSkinIndex(GlowSection)) {
-    const TsGeneralData& Section = Store.gd()[static_cast<std::size_t>(GlowSection)];
-    const TsGenState& Props =
-        Section.Props[static_cast<std::size_t>(std::clamp(State, 0, Section.States - 1))];
-    if (Props.GlowSize > 0)
-      PaintTextGlow(Picture, R, Glow, Props.GlowColor, Props.GlowSize,
-                    GlowMaskTextDrawer(Text, Canvas.Font().Handle(), CaptionFormat, 1 | 2 | 4 | 8));
-  }
-  DrawSectionText(Canvas, Text, true, &Store, State, FTitleSkinIndex, CaptionFormat,
-                  {R.Left, R.Top, R.Right, R.Bottom});
-}
-
-void TsSkinProvider::PaintCaptionButtons(TBitmapView Picture, const TFrameItems& Items, bool FormEnabled) {
-  const TsSkinStore& Store = FCommonData.SkinManager()->Store();
-  const TCaptionButtonLooks Looks = ButtonLooks();
-  TCacheInfo Behind;
-  Behind.Bmp = Picture;
-  Behind.Ready = true;
-  for (int Kind = cbClose; Kind < CaptionButtonKindCount; ++Kind) {
-    const TRect& Rect = Items.ButtonRects[static_cast<std::size_t>(Kind)];
-    const TsCaptionButton& Shown = Button(static_cast<TCaptionButtonKind>(Kind));
-    const int Glyph = Store.ConstData().TitleGlyphs[static_cast<std::size_t>(Shown.cpGlyphType)];
-    if (Rect.IsEmpty() || !Store.IsValidImgIndex(Glyph)) continue;
-    const TsMaskData& Mask = Store.ma()[static_cast<std::size_t>(Glyph)];
-    // With an overlay for the hot and pressed looks the picture keeps the normal one.
-    const int State =
-        std::clamp(AnimatedButtons() ? 0 : FButtonStates.State(static_cast<TCaptionButtonKind>(Kind)), 0,
-                   std::max(0, Mask.ImageCount - 1));
-    // The normal look of a button of an inactive or disabled form, or of a disabled button, is faded.
-    const bool Faded =
-        State == 0 && (!FormActive || !FormEnabled || !Looks[static_cast<std::size_t>(Kind)].Enabled);
-    PaintStateImage(Picture, {Rect.Left, Rect.Top}, State, Behind, Mask, Store.MasterBitmap().View(),
-                    Faded ? 2 : 1);
-  }
+  TFrameLook Look;
+  Look.Store = &Store;
+  Look.SkinIndex = FCommonData.SkinIndex;
+  Look.HotTexture = FCommonData.HotTexture;
+  Look.Texture = FCommonData.Texture;
+  Look.TitleIndex = FTitleSkinIndex;
+  Look.CaptionIndex = FCaptionSkinIndex;
+  Look.Active = FormActive;
+  Look.Enabled = Metrics.Enabled;
+  Look.Icon = FormIcon(Handle());
+  Look.Caption = FForm->Caption();
+  Look.FormColor = FForm->Color();
+  Look.BackColor = static_cast<TColor>(ColorToRGB(Store.GetGlobalColor()));
+  Look.Buttons = ButtonLooks();
+  for (int Kind = cbClose; Kind < CaptionButtonKindCount; ++Kind)
+    Look.ButtonStates[static_cast<std::size_t>(Kind)] =
+        FButtonStates.State(static_cast<TCaptionButtonKind>(Kind));
+  Look.ButtonOverlays = AnimatedButtons();
+  return Look;
 }
 
 const TDibSection* TsSkinProvider::Cache() const {
@@ -656,7 +496,7 @@ bool TsSkinProvider::SkinnedMessage(TMessage& Message, const TMessageHookChain::
       // Overlays and glows stay where they were shown: they go, the next hover makes new ones.
       KillAnimations();
       ClearGlows();
-      if (FBorderForm) FBorderForm->UpdateExBordersPos(false, BorderAlpha());
+      if (FBorderForm) FBorderForm->UpdateExBordersPos(false, FAnimator.BorderAlpha());
       return false;
     case WM_ENTERSIZEMOVE:
     case WM_EXITSIZEMOVE:
@@ -679,20 +519,20 @@ bool TsSkinProvider::SkinnedMessage(TMessage& Message, const TMessageHookChain::
     case CM_VISIBLECHANGED:
       if (Message.WParam && (RTInit || !FPrepared)) LoadInit();
       if (!Message.WParam) {
-        StopFormAnimations();
+        FAnimator.Stop();
         KillAnimations();
         if (FBorderForm) FBorderForm->FreeWindow();
-        HideAnimatedForm(Message, Next);
+        FAnimator.Hide(Message, Next);
         FCommonData.FCacheBmp.reset();
         FCommonData.BGChanged = true;
       } else {
-        ShowAnimatedForm(Message, Next);
+        FAnimator.Show(Message, Next);
         UpdateBorderForm();
       }
       if (Message.WParam) TPreviewHandshake::Process().FormShowing(*FForm);
       return true;
     case WM_SYSCOMMAND:
-      return WMSysCommand(Message, Next);
+      return FAnimator.SysCommand(Message, Next);
     case WM_ENABLE:
       Next(Message);
       RepaintFrame();
@@ -806,7 +646,7 @@ void TsSkinProvider::WMNCActivate(TMessage& Message, const TMessageHookChain::TN
 }
 
 void TsSkinProvider::WMSetText(TMessage& Message, const TMessageHookChain::TNext& Next) {
-  DropGlowCaches();
+  FPainter.DropGlows();
   FCommonData.BGChanged = true;
   // The system's caption drawing during its own handling is never seen.
   ForwardUnpainted(Message, Next);
@@ -821,7 +661,7 @@ void TsSkinProvider::WMSize(TMessage& Message, const TMessageHookChain::TNext& N
     if (FBorderForm) FBorderForm->FreeWindow();
     return;
   }
-  DropGlowCaches();
+  FPainter.DropGlows();
   FCommonData.BGChanged = true;
   UpdateRegion();
   RepaintFrame();
@@ -860,7 +700,7 @@ bool TsSkinProvider::SkinCommand(TMessage& Message, const TMessageHookChain::TNe
         KillAnimations();
         ClearGlows();
         RefreshIndexes();
-        DropGlowCaches();
+        FPainter.DropGlows();
         // Set up again once the new skin is in use.
         FPrepared = false;
         FCommonData.BGChanged = true;
@@ -1008,16 +848,7 @@ void TsSkinProvider::WMNCLButtonDown(TMessage& Message, const TMessageHookChain:
         FBorderForm->DragMaximized({GET_X_LPARAM(Message.LParam), GET_Y_LPARAM(Message.LParam)});
         return;
       }
-      if (BlendOnMovingAllowed() && !IsZoomed(Handle())) {
-        StartBlendOnMoving();
-        // The system's move loop runs inside until the drag ends; the messages it serves
-        // may close the form.
-        const std::weak_ptr<bool> Alive = FAlive;
-        Next(Message);
-        if (!Alive.expired()) StopBlendOnMoving();
-        return;
-      }
-      Next(Message);
+      FAnimator.DragCaption(Message, Next);
       return;
     default:
       // Moving by the caption, sizing by the border: the system's.
@@ -1108,66 +939,13 @@ void TsSkinProvider::KillAnimations() {
 
 bool TsSkinProvider::IsMainForm() const { return Application && Application->MainForm() == FForm; }
 
-bool TsSkinProvider::FormAnimationAllowed() const {
-  const TsSkinManager* Manager = FCommonData.SkinManager();
-  return AllowAnimation && Manager && Manager->Effects.AllowAnimation && Skinned() && LayeredWindowsSupported() &&
-         (StyleOf(Handle()) & WS_CHILD) == 0;
+const TsSkinManager* TsSkinProvider::AnimatingManager() const {
+  return Skinned() ? FCommonData.SkinManager() : nullptr;
 }
 
-bool TsSkinProvider::ShowAnimated() const {
-  if (!FormAnimationAllowed()) return false;
-  // Without steps too: the finished picture stands in while the window and its controls
-  // paint themselves for the first time, so none of them shows unpainted.
-  return FCommonData.SkinManager()->AnimEffects.FormShow.Active;
-}
-
-bool TsSkinProvider::HideAnimated() const {
-  if (!FormAnimationAllowed()) return false;
-  const auto& Hide = FCommonData.SkinManager()->AnimEffects.FormHide;
-  return Hide.Active && FormAnimSteps(Hide.Time) > 0;
-}
-
-bool TsSkinProvider::MinimizeAnimated() const {
-  return FormAnimationAllowed() && FCommonData.SkinManager()->AnimEffects.Minimizing.Active;
-}
-
-void TsSkinProvider::ShowAnimatedForm(TMessage& Message, const TMessageHookChain::TNext& Next) {
-  const HWND Window = Handle();
-  StopFormAnimations();
-  if (!ShowAnimated() || IsIconic(Window)) return Next(Message);
-  DisableWindowTransitions(Window);
-  // The window system shows the window, but fully transparent: the animation shows it.
-  SetWindowAlpha(Window, true, 0);
-  Next(Message);
-  AnimShowForm();
-}
-
-void TsSkinProvider::AnimShowForm() {
-  const HWND Window = Handle();
-  const auto& Show = FCommonData.SkinManager()->AnimEffects.FormShow;
-  if (std::optional<TDibSection> Picture = CaptureFormPicture(Window)) {
-    RunShowAnimation(Window, *Picture, Show.Time, 255, Show.Mode, OnAnimationFrame);
-  } else {
-    RemoveLayeredStyle(Window);
-    RedrawWindow(Window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
-  }
-}
-
-void TsSkinProvider::HideAnimatedForm(TMessage& Message, const TMessageHookChain::TNext& Next) {
-  const HWND Window = Handle();
-  if (!HideAnimated() || !IsWindowVisible(Window) || IsIconic(Window)) return Next(Message);
+void TsSkinProvider::StopButtonFades() {
+  KillAnimations();
   ClearGlows();
-  // The copy stands in the form's place before the form goes, so nothing flickers between.
-  std::optional<TDibSection> Picture = CaptureFormPicture(Window);
-  std::unique_ptr<TacGlowForm> Cover = Picture ? MakeWindowCopy(Window, *Picture) : nullptr;
-  const TFormAnimationScope Running;
-  Next(Message);
-  const auto& Hide = FCommonData.SkinManager()->AnimEffects.FormHide;
-  RunHideAnimation(std::move(Cover), std::move(Picture), Hide.Time, Window, Hide.Mode, 255);
-}
-
-void TsSkinProvider::StopFormAnimations() {
-  if (FFormTimer) FFormTimer->Stop();
 }
 
 bool TsSkinProvider::FreezeForSkinChange(const TsSkinManager& Manager) {
@@ -1195,8 +973,8 @@ void TsSkinProvider::EndSkinChange(const TsSkinManager& Manager, bool Animate) {
   // one whose frame a border window is to carry keeps the old region, and with it the old
   // frame, until the new look has faded in.
   if (Skinned() && !UseExtBorders()) UpdateRegion();
-  if (Animate && FormAnimationAllowed()) {
-    FadeInNewSkin();
+  if (Animate && FAnimator.Allowed()) {
+    FAnimator.FadeInNewSkin();
   } else {
     RedrawWhole(Window);
     TakeNewFrame();
@@ -1208,126 +986,24 @@ void TsSkinProvider::TakeNewFrame() {
   UpdateBorderForm();
 }
 
-void TsSkinProvider::FadeInNewSkin() {
+std::optional<TDibSection> TsSkinProvider::NewBorderPicture(const TDibSection& Form, POINT& Origin) {
+  if (!UseExtBorders()) return std::nullopt;
+  // The new frame and shadow with the form's new client area in them, where the border
+  // window stands.
   const HWND Window = Handle();
-  const auto& Change = FCommonData.SkinManager()->AnimEffects.SkinChanging;
-  std::optional<TDibSection> Picture = CaptureFormPicture(Window);
-  const RECT R = WindowRectOf(Window);
-  POINT Origin{R.left, R.top};
-  // An old border window keeps its look meanwhile and fades out at the end.
-  TOldLook Old;
-  if (HasBorderWindow()) Old = {FBorderForm->Handle(), FBorderForm->Picture()};
-  if (Picture && UseExtBorders()) {
-    // The new frame and shadow with the form's new client area in them, where the border
-    // window stands.
-    const TBorderGeometry Geometry = ExBorderGeometry();
-    if (std::optional<TDibSection> Whole = TDibSection::Make(Geometry.PictureWidth, Geometry.PictureHeight)) {
-      PaintBorderPicture(*Whole, Geometry);
-      POINT Client{0, 0};
-      ClientToScreen(Window, &Client);
-      const RECT Size = ClientRectOf(Window);
-      const TRect InForm = TRect{0, 0, Size.right, Size.bottom}.Offset(Client.x - R.left, Client.y - R.top);
-      CopyPixelRect(Whole->Pixels(), Geometry.ClientOrigin, Picture->Pixels(), InForm);
-      const TPoint At = BorderWindowPos(Geometry, {R.left, R.top});
-      Origin = {At.X, At.Y};
-      Picture.reset();
-      Picture.emplace(std::move(*Whole));
-    }
-  }
-  if (Picture) {
-    RunSkinChangeFade(Window, *Picture, Origin, Change.Time, 255, Change.Mode == TacAnimType::atAero, Old,
-                      [this] { TakeNewFrame(); }, OnAnimationFrame);
-  } else {
-    RedrawWhole(Window);
-    TakeNewFrame();
-  }
-}
-
-bool TsSkinProvider::BlendOnMovingAllowed() const {
-  if (!Skinned() || !LayeredWindowsSupported() || !AllowBlendOnMoving || (StyleOf(Handle()) & WS_CHILD) != 0)
-    return false;
-  const auto& Moving = FCommonData.SkinManager()->AnimEffects.BlendOnMoving;
-  return Moving.Active && Moving.BlendValue != 255;
-}
-
-void TsSkinProvider::StartBlendOnMoving() {
-  if (FMoveTimer) return;
-  const HWND Window = Handle();
-  // What fades is decided once: the border window, or the form at its own opacity.
-  FMovingBorder = HasBorderWindow();
-  FAlphaBeforeMove = 255;
-  BYTE Alpha = 255;
-  DWORD Flags = 0;
-  if (!FMovingBorder && (GetWindowLongPtrW(Window, GWL_EXSTYLE) & WS_EX_LAYERED) &&
-      GetLayeredWindowAttributes(Window, nullptr, &Alpha, &Flags) && (Flags & LWA_ALPHA))
-    FAlphaBeforeMove = Alpha;
-  const auto& Moving = FCommonData.SkinManager()->AnimEffects.BlendOnMoving;
-  FMoveTimer = std::make_unique<TacMoveTimer>(FAlphaBeforeMove, Moving.BlendValue, Moving.Time,
-                                              [this](BYTE Shown) { ApplyMovingAlpha(Shown); });
-}
-
-void TsSkinProvider::ApplyMovingAlpha(BYTE Alpha) {
-  if (FMovingBorder) {
-    if (const TDibSection* Picture = HasBorderWindow() ? FBorderForm->Picture() : nullptr)
-      UpdateLayeredPicture(FBorderForm->Handle(), *Picture, Alpha);
-  } else {
-    SetWindowAlpha(Handle(), true, Alpha);
-  }
-  const RECT R = WindowRectOf(Handle());
-  if (OnAnimationFrame) OnAnimationFrame({Alpha, {R.left, R.top, R.right, R.bottom}});
-}
-
-void TsSkinProvider::StopBlendOnMoving() {
-  if (!FMoveTimer) return;
-  FMoveTimer.reset();
-  const HWND Window = Handle();
-  if (FMovingBorder) {
-    if (FBorderForm) FBorderForm->UpdateExBordersPos(false, 255);
-    return;
-  }
-  if ((GetWindowLongPtrW(Window, GWL_EXSTYLE) & WS_EX_LAYERED) == 0) return;
-  // A form with an opacity of its own gets it back.
-  if (FAlphaBeforeMove < 255) {
-    SetWindowAlpha(Window, true, FAlphaBeforeMove);
-    return;
-  }
-  // An opaque copy stands over the form while it becomes an ordinary window again, so the
-  // change shows no flash.
-  const std::optional<TDibSection> Picture = CaptureFormPicture(Window);
-  const std::unique_ptr<TacGlowForm> Cover = Picture ? MakeWindowCopy(Window, *Picture) : nullptr;
-  RemoveLayeredStyle(Window);
-  RedrawWhole(Window);
-}
-
-bool TsSkinProvider::StartMinimizeAnimation() {
-  if (IsMainForm() || !MinimizeAnimated()) return false;
-  const HWND Window = Handle();
-  if (IsIconic(Window) && !(FFormTimer && FFormTimer->Enabled())) return false;
-  KillAnimations();
-  ClearGlows();
-  if (!FFormTimer) FFormTimer = std::make_unique<TacMinTimer>(nullptr, Window, OnAnimationFrame);
-  return FFormTimer->StartMinimize(FCommonData.SkinManager()->AnimEffects.Minimizing.Time);
-}
-
-bool TsSkinProvider::StartRestoreAnimation() {
-  return FFormTimer && MinimizeAnimated() && FFormTimer->StartRestore();
-}
-
-bool TsSkinProvider::WMSysCommand(TMessage& Message, const TMessageHookChain::TNext& Next) {
-  switch (Message.WParam & 0xFFF0) {
-    case SC_MINIMIZE:
-      if (!StartMinimizeAnimation()) return false;
-      // The system minimises the now invisible form while its copy flies.
-      Next(Message);
-      return true;
-    case SC_RESTORE:
-      if (!IsIconic(Handle()) || !StartRestoreAnimation()) return false;
-      // The form is shown again when its copy has landed.
-      Message.Result = 0;
-      return true;
-    default:
-      return false;
-  }
+  const TFrameMetrics M = Metrics();
+  const TBorderGeometry Geometry = ExBorderGeometry(M);
+  std::optional<TDibSection> Whole = TDibSection::Make(Geometry.PictureWidth, Geometry.PictureHeight);
+  if (!Whole) return std::nullopt;
+  PaintBorderPicture(*Whole, Geometry);
+  POINT Client{0, 0};
+  ClientToScreen(Window, &Client);
+  const TPoint At = WindowPoint(M, {Client.x, Client.y});
+  CopyPixelRect(Whole->Pixels(), Geometry.ClientOrigin, Form.Pixels(),
+                TRect{At.X, At.Y, At.X + M.ClientWidth, At.Y + M.ClientHeight});
+  const TPoint Pos = BorderWindowPos(Geometry, {M.Window.Left, M.Window.Top});
+  Origin = {Pos.X, Pos.Y};
+  return Whole;
 }
 
 // ---- Extended borders ----
@@ -1440,62 +1116,12 @@ TFrameHitCode TsSkinProvider::BorderWindowHitTest(POINT Screen) const {
                                {static_cast<int>(Screen.x - At.X), static_cast<int>(Screen.y - At.Y)});
 }
 
-void TsSkinProvider::PaintFrameOverShadow(TBitmapView Picture, const TRect& Frame) {
-  const TsSkinStore& Store = FCommonData.SkinManager()->Store();
-  // The see-through pixels of the sections' border masks (rounded corners) take what lies
-  // below them, the shadow, so the corners blend into it.
-  TBitmap32 Below;
-  CloneBitmap(Below, Picture);
-  TCacheInfo Behind;
-  Behind.Bmp = Below.View();
-  Behind.Ready = true;
-  PaintSectionByIndex(FCommonData.SkinIndex, Behind, FormActive ? 1 : 0, FCommonData.HotTexture,
-                      FCommonData.Texture, &Store, Picture, {}, Frame, -1);
-  if (!Store.IsValidSkinIndex(FTitleSkinIndex)) return;
-  CloneBitmap(Below, Picture);
-  const int State = TitleState();
-  PaintSectionByIndex(
-      FTitleSkinIndex, Behind, State, -1, -1, &Store, Picture, {},
-      {Frame.Left, Frame.Top, Frame.Right, std::min(Frame.Bottom, FBorderItems.FHeaderHeight)}, -1);
-}
-
 void TsSkinProvider::PaintBorderPicture(TDibSection& Target, const TBorderGeometry& Geometry) {
-  const TBitmapView Picture = Target.Pixels();
-  Picture.Fill(0);
-  if (!Skinned()) return;
+  if (!Skinned()) {
+    Target.Pixels().Fill(0);
+    return;
+  }
   const TFrameMetrics M = Metrics();
   UpdateItems(M);
-  const TsSkinStore& Store = FCommonData.SkinManager()->Store();
-  const TBitmap32& Template = FormActive ? Store.ShdaTemplate() : Store.ShdiTemplate();
-  const int ExBorder = Store.ConstData().ExBorder;
-  // In mode 1 the skin's frame image carries the frame and the title with the shadow.
-  const bool FrameInImage = Store.CommonSkinData().ExDrawMode == 1 && Store.IsValidImgIndex(ExBorder);
-  if (!Template.Empty()) {
-    // The template as a one-state border item: in mode 1 with the frame image's borders
-    // around the whole picture, else with corners of half the template.
-    TsMaskData Shadow = ShadowTemplateItem(Template);
-    if (FrameInImage) {
-      const TsMaskData& Frame = Store.ma()[static_cast<std::size_t>(ExBorder)];
-      Shadow.WL = Frame.WL;
-      Shadow.WT = Frame.WT;
-      Shadow.WR = Frame.WR;
-      Shadow.WB = Frame.WB;
-      Shadow.DrawMode = Frame.DrawMode;
-    }
-    TCacheInfo Behind;
-    PaintNinePiece(Picture, {0, 0, Geometry.PictureWidth, Geometry.PictureHeight}, Behind, false, 0, Shadow,
-                   Store.MasterBitmap().View());
-  }
-  if (!FrameInImage) PaintFrameOverShadow(Picture, Geometry.FrameRect);
-  const TPoint& C = Geometry.ClientOrigin;
-  CloseFrameGaps(Picture, Geometry.FrameRect, {C.X, C.Y, C.X + M.ClientWidth, C.Y + M.ClientHeight});
-  // The title elements over the frame; GDI's text and icon leave the frame's alpha as it was.
-  {
-    const TAlphaKeeper Keep(Picture, {0, 0, Picture.Width, FBorderItems.FHeaderHeight});
-    const int State = TitleState();
-    PaintTitleIcon(Target.DC(), FBorderItems.FIconRect);
-    PaintCaptionText(Picture, Target.DC(), State, FBorderItems, FBorderGlow);
-    PaintCaptionButtons(Picture, FBorderItems, M.Enabled);
-  }
-  PremultiplyAlpha(Picture, DesktopCompositionEnabled());
+  FPainter.PaintBorder(Target, FrameLook(M), Geometry, FBorderItems, M.ClientWidth, M.ClientHeight);
 }

@@ -26,6 +26,8 @@
 #include "skin/frame/FrameItems.h"
 #include "skin/frame/win32/BorderHost.h"
 #include "skin/frame/win32/DisabledCover.h"
+#include "skin/frame/win32/FormAnimator.h"
+#include "skin/frame/win32/FramePainter.h"
 #include "skin/frame/win32/WindowFrameMetrics.h"
 #include "skin/frame/win32/acBorderForm.h"
 #include "skin/frame/win32/acCtrlAdapter.h"
@@ -33,7 +35,6 @@
 #include "skin/frame/win32/acMinTimer.h"
 #include "skin/frame/win32/acMoveTimer.h"
 #include "skin/frame/win32/sCaptionButton.h"
-#include "skin/render/TextGlow.h"
 #include "skin/render/win32/sCtrlSkinData.h"
 #include "skin/store/win32/SkinChange.h"
 #include "skin/store/win32/SkinCommands.h"
@@ -41,7 +42,10 @@
 class TCustomForm;
 class TsSkinManager;
 
-class TsSkinProvider : public TComponent, private TSkinChangeParticipant, private TBorderHost {
+class TsSkinProvider : public TComponent,
+                       private TSkinChangeParticipant,
+                       private TBorderHost,
+                       private TFormAnimationHost {
  public:
   // Attaches to AForm at once; the rest of the set-up (LoadInit) runs with the first
   // non-client paint, hit test or show.
@@ -74,16 +78,9 @@ class TsSkinProvider : public TComponent, private TSkinChangeParticipant, privat
   // Sees every step of this form's show, minimise, skin-change and moving animations.
   TAnimationObserver OnAnimationFrame;
   // The minimise and restore animation, once the form has been minimised animated.
-  const TacMinTimer* FormTimer() const { return FFormTimer.get(); }
+  const TacMinTimer* FormTimer() const { return FAnimator.MinimizeTimer(); }
   // The fade of a caption drag while it runs.
-  const TacMoveTimer* MoveTimer() const { return FMoveTimer.get(); }
-
-  // ---- Form animations
-  // The minimise flight to the task bar for a form other than the application's main form;
-  // false when it does not run (the form then minimises as the system does it).
-  bool StartMinimizeAnimation();
-  // The flight back from the task bar; false when there is none to run.
-  bool StartRestoreAnimation();
+  const TacMoveTimer* MoveTimer() const { return FAnimator.MoveTimer(); }
 
   // ---- Geometry: the form's window as the system sizes it now
   TFrameMetrics Metrics() const { return FrameMetricsOf(Handle()); }
@@ -110,9 +107,7 @@ class TsSkinProvider : public TComponent, private TSkinChangeParticipant, privat
   TFrameItems FItems;
   int FTitleSkinIndex = -1;
   int FCaptionSkinIndex = -1;
-  // Caption-text glows, active and inactive, kept until the caption, size or skin changes.
-  TGlowMask FGlow1;
-  TGlowMask FGlow2;
+  TFramePainter FPainter;
   // What the caption buttons show under the mouse; the buttons' cpState follow it.
   TCaptionButtonStates FButtonStates;
   bool RTInit = true;
@@ -128,18 +123,10 @@ class TsSkinProvider : public TComponent, private TSkinChangeParticipant, privat
   TDisabledCover LayerForm;
   std::optional<TacCtrlAdapter> Adapter;
   // After OnAnimationFrame, which it refers to.
-  std::unique_ptr<TacMinTimer> FFormTimer;
-  std::unique_ptr<TacMoveTimer> FMoveTimer;
-  // What the caption drag's fade lowers: the border window, or the form from this opacity.
-  bool FMovingBorder = false;
-  BYTE FAlphaBeforeMove = 255;
+  TFormAnimator FAnimator{*this, OnAnimationFrame};
   // The title elements in the border window's picture.
   TFrameItems FBorderItems;
-  TGlowMask FBorderGlow;
   std::unique_ptr<TacBorderForm> FBorderForm;
-  // Gone with the provider: code after a nested message loop tells by it whether the
-  // provider outlived the loop.
-  std::shared_ptr<bool> FAlive = std::make_shared<bool>(true);
   // The manager whose skin change froze the form (redraw off, the old look kept on the
   // screen); null while the form is not frozen.
   const TsSkinManager* FFrozenBy = nullptr;
@@ -153,7 +140,6 @@ class TsSkinProvider : public TComponent, private TSkinChangeParticipant, privat
   // Lets the control adapter walk the form (made when missing).
   void AdaptControls();
   void RefreshIndexes();
-  void DropGlowCaches();
   TFrameForm FrameForm(const TFrameMetrics& Metrics) const;
   // Lays out the title elements for the window as it is now.
   void UpdateItems(const TFrameMetrics& Metrics);
@@ -167,15 +153,8 @@ class TsSkinProvider : public TComponent, private TSkinChangeParticipant, privat
   // ---- Painting
   // Brings the cached window picture up to date (painted again only when BGChanged).
   void PaintAll(const TFrameMetrics& Metrics);
-  // The title section's state: hot while the form is active, when the section has that state.
-  int TitleState() const;
-  void PaintTitle(TBitmapView Picture, HDC DC, bool FormEnabled);
-  // The border window's frame over the built-in shadow: the form's section over Frame, the
-  // title's over the title band.
-  void PaintFrameOverShadow(TBitmapView Picture, const TRect& Frame);
-  void PaintTitleIcon(HDC DC, const TRect& R);
-  void PaintCaptionText(TBitmapView Picture, HDC DC, int State, const TFrameItems& Items, TGlowMask& Glow);
-  void PaintCaptionButtons(TBitmapView Picture, const TFrameItems& Items, bool FormEnabled);
+  // What the frame shows now.
+  TFrameLook FrameLook(const TFrameMetrics& Metrics) const;
   // ---- Extended borders
   // The conditions for a border window hold.
   bool UseExtBorders() const;
@@ -235,34 +214,21 @@ class TsSkinProvider : public TComponent, private TSkinChangeParticipant, privat
   bool AnimatedButtons() const;
   void StartButtonAnimation(TsCaptionButton& Button, int State, int Iterations, bool Up);
   void KillAnimations();
-  // Form animations: the options that switch them on, and their Win32 ends.
-  bool IsMainForm() const;
-  bool FormAnimationAllowed() const;
-  bool ShowAnimated() const;
-  bool HideAnimated() const;
-  bool MinimizeAnimated() const;
-  void ShowAnimatedForm(TMessage& Message, const TMessageHookChain::TNext& Next);
-  void HideAnimatedForm(TMessage& Message, const TMessageHookChain::TNext& Next);
-  void AnimShowForm();
-  void StopFormAnimations();
+  // What the form's animations ask of the frame.
+  const TsSkinManager* AnimatingManager() const override;
+  bool FormAllowsAnimation() const override { return AllowAnimation; }
+  bool FormAllowsBlendOnMoving() const override { return AllowBlendOnMoving; }
+  bool IsMainForm() const override;
+  TacBorderForm* BorderWindow() const override { return FBorderForm.get(); }
+  std::optional<TDibSection> NewBorderPicture(const TDibSection& Form, POINT& Origin) override;
+  void TakeNewFrame() override;
+  void StopButtonFades() override;
   // The skin change: the form keeps its old look on the screen until its new picture has
   // faded in over it.
   bool FreezeForSkinChange(const TsSkinManager& Manager) override;
   void EndSkinChange(const TsSkinManager& Manager, bool Animate) override;
-  void FadeInNewSkin();
   // Redraw back on; false when the form was not frozen.
   bool Unfreeze();
-  // The new skin's region and border window, once the new look is on the screen.
-  void TakeNewFrame();
-  // Blend on moving, around the system's drag of the caption.
-  bool BlendOnMovingAllowed() const;
-  void StartBlendOnMoving();
-  void StopBlendOnMoving();
-  void ApplyMovingAlpha(BYTE Alpha);
-  // The border window's opacity now: lowered while the form is dragged.
-  BYTE BorderAlpha() const { return FMoveTimer ? FMoveTimer->Alpha() : 255; }
-  // True: consumed.
-  bool WMSysCommand(TMessage& Message, const TMessageHookChain::TNext& Next);
   // The hit code of a point in screen coordinates.
   TFrameHitCode HitCodeAt(POINT Screen, const TFrameMetrics& Metrics) const;
   void TellChildren(int Code);
