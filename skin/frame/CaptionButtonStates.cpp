@@ -65,11 +65,4 @@ void TCaptionButtonStates::Reset() {
   FStates = {};
   FCurrent = 0;
   FPressed = -1;
-  FRightPressed = false;
-}
-
-bool TCaptionButtonStates::RightRelease() {
-  const bool Was = FRightPressed;
-  FRightPressed = false;
-  return Was;
 }

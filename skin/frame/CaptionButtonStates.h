@@ -3,7 +3,6 @@
 // and keeps every other button from turning hot until the release; only a release over the
 // pressed button runs its command. A button the form does not show takes no part. Each step
 // says which buttons changed their look; the Win32 side shows those (a repaint or a fade).
-// The right button's press on the caption waits for its release to open the system menu.
 // Portable.
 #pragma once
 
@@ -50,16 +49,11 @@ class TCaptionButtonStates {
   // Every button back to normal, nothing pressed (the frame goes).
   void Reset();
 
-  // The right button pressed on the caption or the icon; true at its release when it was.
-  void RightPress() { FRightPressed = true; }
-  bool RightRelease();
-
  private:
   std::array<bool, CaptionButtonKindCount> FShown{};
   std::array<int, CaptionButtonKindCount> FStates{};
   int FCurrent = 0;
   int FPressed = -1;  // the pressed button's kind
-  bool FRightPressed = false;
 
   // The button the mouse was over goes back to normal.
   void LeaveCurrent(TCaptionButtonChanges& Changes);

@@ -101,21 +101,11 @@ TEST(CaptionButtonStates, TheMouseLeavingTheFrameEndsAPress) {
 TEST(CaptionButtonStates, ResetLeavesNothingHotOrPressed) {
   TCaptionButtonStates S = ThreeButtons();
   S.Press(hcClose, true);
-  S.RightPress();
   S.Reset();
   EXPECT_EQ(S.State(cbClose), 0);
   EXPECT_FALSE(S.Pressed());
   EXPECT_EQ(S.Current(), hcNowhere);
   EXPECT_EQ(S.Release(hcClose).Released, -1);
-  EXPECT_FALSE(S.RightRelease());
-}
-
-TEST(CaptionButtonStates, TheRightButtonsReleaseCountsOnceAfterItsPress) {
-  TCaptionButtonStates S = ThreeButtons();
-  EXPECT_FALSE(S.RightRelease());
-  S.RightPress();
-  EXPECT_TRUE(S.RightRelease());
-  EXPECT_FALSE(S.RightRelease());
 }
 
 }  // namespace

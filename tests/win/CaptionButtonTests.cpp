@@ -87,7 +87,9 @@ class CaptionButton : public testing::Test {
   void TearDown() override { MouseTo(Away); }
 
   TsSkinProvider* Provider() const { return ProviderOf(Main->Handle()); }
-  const TacSBAnimation* Animation() const { return Provider()->ButtonClose.cpTimer.get(); }
+  const TacSBAnimation* Animation() const {
+    return Provider()->CaptionButtons().Button(cbClose).cpTimer.get();
+  }
   int Blend() const { return Animation() ? Animation()->Blend() : 0; }
 
   // The close button on the screen.
@@ -251,7 +253,7 @@ TEST_F(CaptionButton, TheHotLooksFirstStepFollowsTheManagersAnimationOption) {
   };
   for (const TCase& Case : {TCase{true, 25}, TCase{false, 255}}) {
     SCOPED_TRACE(Case.AllowAnimation);
-    Provider()->ButtonClose.cpTimer.reset();
+    Provider()->CaptionButtons().Button(cbClose).cpTimer.reset();
     Main->sSkinManager1->Effects.AllowAnimation = Case.AllowAnimation;
     const RECT W = RectOf(Main->Handle());
     const POINT At{Centre().x - W.left, Centre().y - W.top};

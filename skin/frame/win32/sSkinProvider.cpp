@@ -92,9 +92,6 @@ TsSkinProvider::TsSkinProvider(TCustomForm* AForm)
     : TComponent(AForm), FForm(AForm), FCommonData(AForm, cocFormFrame), FRegistration(AForm) {
   FCommonData.SetSkinSection("FORM");
   FCommonData.Loaded(false);
-  for (int Kind = cbClose; Kind < CaptionButtonKindCount; ++Kind)
-    Button(static_cast<TCaptionButtonKind>(Kind)).cpHitCode =
-        static_cast<int>(CaptionButtonCode(static_cast<TCaptionButtonKind>(Kind), true));
   // Added after the skin data's own hook, so the frame sees every message first.
   FHook = AForm->AddMessageHook(
       [this](TMessage& Message, const TMessageHookChain::TNext& Next) { NewWndProc(Message, Next); });
@@ -131,57 +128,14 @@ TCaptionButtonLooks TsSkinProvider::ButtonLooks() const {
   return Looks;
 }
 
-TsCaptionButton& TsSkinProvider::Button(TCaptionButtonKind Kind) {
-  switch (Kind) {
-    case cbMax:
-      return ButtonMax;
-    case cbMin:
-      return ButtonMin;
-    case cbHelp:
-      return ButtonHelp;
-    case cbClose:
-      break;
-  }
-  return ButtonClose;
-}
-
-void TsSkinProvider::PlaceButtons(const TFrameItems& Items, const TCaptionButtonLooks& Looks) {
-  std::array<bool, CaptionButtonKindCount> Shown{};
-  for (int Kind = cbClose; Kind < CaptionButtonKindCount; ++Kind) {
-    TsCaptionButton& Placed = Button(static_cast<TCaptionButtonKind>(Kind));
-    Placed.cpRect = Items.ButtonRects[static_cast<std::size_t>(Kind)];
-    Placed.cpGlyphType = Looks[static_cast<std::size_t>(Kind)].Glyph;
-    Shown[static_cast<std::size_t>(Kind)] = !Placed.cpRect.IsEmpty();
-  }
-  FButtonStates.SetShown(Shown);
-}
-
 void TsSkinProvider::UpdateItems(const TFrameMetrics& Metrics) {
   const TFrameForm Form = FrameForm(Metrics);
-  FItems = CalcItems(Form, FrameSkinValues(FCommonData.SkinManager()->Store()));
-  PlaceButtons(FItems, Form.Buttons);
+  const TFrameSkinValues Skin = FrameSkinValues(FCommonData.SkinManager()->Store());
+  FItems = CalcItems(Form, Skin);
+  FButtons.Place(FItems, Form.Buttons);
   if (!UseExtBorders()) return;
-  // The border window's title: the frame without the shadow laid out as a form of its own,
-  // then moved into the picture and centred on the geometry's line.
-  const TBorderGeometry G = ExBorderGeometry(Metrics);
-  TFrameForm Frame = Form;
-  Frame.Width = G.FrameRect.Width();
-  Frame.Height = G.FrameRect.Height();
-  Frame.CaptionHeight = G.CaptionHeight;
-  Frame.BorderWidth = G.BorderWidth;
-  Frame.BorderHeight = 0;
-  TFrameItems Items = CalcItems(Frame, FrameSkinValues(FCommonData.SkinManager()->Store()));
-  const int DX = G.FrameRect.Left;
-  const int DY = G.VCenter - Items.VCenter;
-  Items.VCenter = G.VCenter;
-  Items.FHeaderHeight += G.FrameRect.Top;
-  Items.FIconRect = Items.FIconRect.Offset(DX, DY);
-  for (TRect& R : Items.ButtonRects)
-    if (!R.IsEmpty()) R = R.Offset(DX, DY);
-  Items.CaptionLeft += DX;
-  Items.CaptionRight += DX;
-  FBorderItems = Items;
-  PlaceButtons(Items, Form.Buttons);
+  FBorderItems = BorderTitleItems(Form, ExBorderGeometry(Metrics), Skin);
+  FButtons.Place(FBorderItems, Form.Buttons);
 }
 
 // ---- The skin's coming and going ----
@@ -226,11 +180,8 @@ void TsSkinProvider::RestoreSystemFrame() {
   FCommonData.FCacheBmp.reset();
   FCommonData.BGChanged = true;
   RgnChanged = true;
-  KillAnimations();
+  FButtons.Reset();
   FAnimator.Stop();
-  FButtonStates.Reset();
-  for (int Kind = cbClose; Kind < CaptionButtonKindCount; ++Kind)
-    Button(static_cast<TCaptionButtonKind>(Kind)).cpState = 0;
   LayerForm.Remove();
   if (!FFrameTaken || !Window) return;
   FFrameTaken = false;
@@ -294,8 +245,8 @@ TFrameLook TsSkinProvider::FrameLook(const TFrameMetrics& Metrics) const {
   Look.Buttons = ButtonLooks();
   for (int Kind = cbClose; Kind < CaptionButtonKindCount; ++Kind)
     Look.ButtonStates[static_cast<std::size_t>(Kind)] =
-        FButtonStates.State(static_cast<TCaptionButtonKind>(Kind));
-  Look.ButtonOverlays = AnimatedButtons();
+        FButtons.States().State(static_cast<TCaptionButtonKind>(Kind));
+  Look.ButtonOverlays = FButtons.Overlays();
   return Look;
 }
 
@@ -426,8 +377,8 @@ bool TsSkinProvider::SkinnedMessage(TMessage& Message, const TMessageHookChain::
       WMNCHitTest(Message, Next);
       return true;
     case WM_NCMOUSEMOVE:
-      if (FButtonStates.ShownButtonOfCode(static_cast<int>(Message.WParam)) >= 0) {
-        SetHotElement(static_cast<int>(Message.WParam));
+      if (FButtons.States().ShownButtonOfCode(static_cast<int>(Message.WParam)) >= 0) {
+        FButtons.Hover(static_cast<int>(Message.WParam));
         // The cursor is over the border window, when there is one, not over the form.
         TRACKMOUSEEVENT Track{sizeof(Track), TME_LEAVE | TME_NONCLIENT,
                               HasBorderWindow() ? FBorderForm->Handle() : Handle(), 0};
@@ -435,22 +386,22 @@ bool TsSkinProvider::SkinnedMessage(TMessage& Message, const TMessageHookChain::
         Message.Result = 0;
         return true;
       }
-      SetHotElement(0);
+      FButtons.Hover(0);
       return false;
     case WM_NCMOUSELEAVE:
     case WM_MOUSELEAVE:
-      ShowButtonChanges(FButtonStates.Leave());
+      FButtons.Leave();
       return false;
     case WM_NCLBUTTONDOWN:
       WMNCLButtonDown(Message, Next);
       return true;
     case WM_NCLBUTTONUP:
-      if (!FButtonStates.Pressed()) return false;
+      if (!FButtons.States().Pressed()) return false;
       ButtonReleased(HitCodeAt({GET_X_LPARAM(Message.LParam), GET_Y_LPARAM(Message.LParam)}, Metrics()));
       Message.Result = 0;
       return true;
     case WM_LBUTTONUP: {
-      if (!FButtonStates.Pressed()) return false;
+      if (!FButtons.States().Pressed()) return false;
       POINT Screen{GET_X_LPARAM(Message.LParam), GET_Y_LPARAM(Message.LParam)};
       ClientToScreen(Handle(), &Screen);
       ButtonReleased(HitCodeAt(Screen, Metrics()));
@@ -465,12 +416,13 @@ bool TsSkinProvider::SkinnedMessage(TMessage& Message, const TMessageHookChain::
       return true;
     case WM_NCRBUTTONDOWN:
       if (Message.WParam != HTCAPTION && Message.WParam != HTSYSMENU) return false;
-      FButtonStates.RightPress();
+      RightPressed = true;
       Message.Result = 0;
       return true;
     case WM_NCRBUTTONUP:
-      if (!FButtonStates.RightRelease()) return false;
-      SetHotElement(0);
+      if (!RightPressed) return false;
+      RightPressed = false;
+      FButtons.Hover(0);
       DropSysMenu(GET_X_LPARAM(Message.LParam), GET_Y_LPARAM(Message.LParam));
       Message.Result = 0;
       return true;
@@ -494,7 +446,7 @@ bool TsSkinProvider::SkinnedMessage(TMessage& Message, const TMessageHookChain::
       return true;
     case WM_MOVE:
       // Overlays and glows stay where they were shown: they go, the next hover makes new ones.
-      KillAnimations();
+      FButtons.KillAnimations();
       ClearGlows();
       if (FBorderForm) FBorderForm->UpdateExBordersPos(false, FAnimator.BorderAlpha());
       return false;
@@ -520,7 +472,7 @@ bool TsSkinProvider::SkinnedMessage(TMessage& Message, const TMessageHookChain::
       if (Message.WParam && (RTInit || !FPrepared)) LoadInit();
       if (!Message.WParam) {
         FAnimator.Stop();
-        KillAnimations();
+        FButtons.KillAnimations();
         if (FBorderForm) FBorderForm->FreeWindow();
         FAnimator.Hide(Message, Next);
         FCommonData.FCacheBmp.reset();
@@ -654,7 +606,7 @@ void TsSkinProvider::WMSetText(TMessage& Message, const TMessageHookChain::TNext
 }
 
 void TsSkinProvider::WMSize(TMessage& Message, const TMessageHookChain::TNext& Next) {
-  KillAnimations();
+  FButtons.KillAnimations();
   Next(Message);
   const HWND Window = Handle();
   if (!IsWindowVisible(Window) || IsIconic(Window)) {
@@ -697,7 +649,7 @@ bool TsSkinProvider::SkinCommand(TMessage& Message, const TMessageHookChain::TNe
     case SKC_SKIN_LOADED:
       Next(Message);
       if (OurManager) {
-        KillAnimations();
+        FButtons.KillAnimations();
         ClearGlows();
         RefreshIndexes();
         FPainter.DropGlows();
@@ -715,7 +667,7 @@ bool TsSkinProvider::SkinCommand(TMessage& Message, const TMessageHookChain::TNe
       }
       return true;
     case SKC_STOP_ANIMATIONS:
-      KillAnimations();
+      FButtons.KillAnimations();
       ClearGlows();
       return false;
     case SKC_REPAINT:
@@ -749,7 +701,7 @@ bool TsSkinProvider::SkinCommand(TMessage& Message, const TMessageHookChain::TNe
       PaintAll(Metrics());
       return true;
     case SKC_MOUSE_LEAVE:
-      SetHotElement(0);
+      FButtons.Hover(0);
       return false;
     case SKC_REPAINT_FRAME:
       if (Message.LParam == 1) FCommonData.BGChanged = true;
@@ -829,7 +781,7 @@ void TsSkinProvider::WMNCLButtonDown(TMessage& Message, const TMessageHookChain:
   switch (Message.WParam) {
     case HTSYSMENU: {
       Message.Result = 0;
-      ShowButtonChanges(FButtonStates.Cancel());
+      FButtons.Cancel();
       const TFrameMetrics M = Metrics();
       DropSysMenu(M.Window.Left + M.BorderWidth,
                   M.Window.Top + 2 * M.BorderWidth + FItems.FIconRect.Height());
@@ -840,7 +792,7 @@ void TsSkinProvider::WMNCLButtonDown(TMessage& Message, const TMessageHookChain:
     case HTMINBUTTON:
     case HTHELP:
       Message.Result = 0;
-      PressElement(static_cast<int>(Message.WParam));
+      FButtons.Press(static_cast<int>(Message.WParam), ButtonLooks());
       return;
     case HTCAPTION:
       if (IsZoomed(Handle()) && HasBorderWindow()) {
@@ -857,11 +809,10 @@ void TsSkinProvider::WMNCLButtonDown(TMessage& Message, const TMessageHookChain:
 }
 
 void TsSkinProvider::ButtonReleased(TFrameHitCode Code) {
-  const TCaptionButtonStates::TRelease Release = FButtonStates.Release(Code);
-  ShowButtonChanges(Release.Changes);
+  const int Released = FButtons.Release(Code);
   const HWND Window = Handle();
   // The form may close, or change its size and state, here: nothing of it is used afterwards.
-  switch (Release.Released) {
+  switch (Released) {
     case cbClose:
       SendMessageW(Window, WM_SYSCOMMAND, SC_CLOSE, 0);
       break;
@@ -879,60 +830,9 @@ void TsSkinProvider::ButtonReleased(TFrameHitCode Code) {
   }
 }
 
-void TsSkinProvider::SetHotElement(int Code) { ShowButtonChanges(FButtonStates.Hover(Code)); }
-
-void TsSkinProvider::PressElement(int Code) {
-  const int Kind = CaptionButtonOfCode(Code);
-  const bool Enabled = Kind >= 0 && ButtonLooks()[static_cast<std::size_t>(Kind)].Enabled;
-  ShowButtonChanges(FButtonStates.Press(Code, Enabled));
-}
-
-void TsSkinProvider::ShowButtonChanges(TCaptionButtonChanges Changes) {
-  for (int I = cbClose; I < CaptionButtonKindCount; ++I) {
-    const auto Kind = static_cast<TCaptionButtonKind>(I);
-    if (!Changes.Contains(Kind)) continue;
-    Button(Kind).cpState = FButtonStates.State(Kind);
-    RepaintCaptionButton(Kind);
-  }
-}
-
-// ---- Caption button looks ----
-
-bool TsSkinProvider::AnimatedButtons() const {
-  const TsSkinManager* Manager = FCommonData.SkinManager();
-  // The overlays are top-level windows: a child form's buttons are painted in place.
-  return Manager && Manager->Effects.AllowGlowing && (StyleOf(Handle()) & WS_CHILD) == 0;
-}
-
-void TsSkinProvider::RepaintCaptionButton(TCaptionButtonKind Kind) {
-  TsCaptionButton& Shown = Button(Kind);
-  if (!AnimatedButtons()) {
-    FCommonData.BGChanged = true;
-    RepaintFrame();
-    return;
-  }
-  // The picture is left as it is: the overlay carries the hot and pressed looks.
-  const int State = Shown.cpState;
-  StartButtonAnimation(Shown, State,
-                       CaptionButtonIterations(State, FCommonData.SkinManager()->Effects.AllowAnimation),
-                       State != 0);
-}
-
-void TsSkinProvider::StartButtonAnimation(TsCaptionButton& Button, int State, int Iterations, bool Up) {
-  if (Application && Application->Terminated()) return;
-  if (Button.cpTimer) {
-    Button.cpTimer->Restart(Iterations, Up);
-    return;
-  }
-  // With a border window the button lies in its picture, and the overlay above it.
-  Button.cpTimer = std::make_unique<TacSBAnimation>(FCommonData, HasBorderWindow() ? FBorderForm->Handle() : Handle(),
-                                                    Button, Iterations);
-  Button.cpTimer->StartAnimation(State, true);
-}
-
-void TsSkinProvider::KillAnimations() {
-  for (int Kind = cbClose; Kind < CaptionButtonKindCount; ++Kind)
-    Button(static_cast<TCaptionButtonKind>(Kind)).cpTimer.reset();
+void TsSkinProvider::RepaintButtonsInFrame() {
+  FCommonData.BGChanged = true;
+  RepaintFrame();
 }
 
 // ---- Form animations ----
@@ -944,7 +844,7 @@ const TsSkinManager* TsSkinProvider::AnimatingManager() const {
 }
 
 void TsSkinProvider::StopButtonFades() {
-  KillAnimations();
+  FButtons.KillAnimations();
   ClearGlows();
 }
 
@@ -1025,18 +925,18 @@ void TsSkinProvider::UpdateBorderForm(bool Redraw) {
   if (!FBorderForm) {
     FBorderForm = std::make_unique<TacBorderForm>(static_cast<TBorderHost&>(*this));
     // The overlays and the region were made for the form's own frame.
-    KillAnimations();
+    FButtons.KillAnimations();
     FCommonData.BGChanged = true;
     UpdateRegion();
   }
   const HWND Before = FBorderForm->Handle();
   FBorderForm->UpdateExBordersPos(Redraw);
-  if (FBorderForm->Handle() != Before) KillAnimations();
+  if (FBorderForm->Handle() != Before) FButtons.KillAnimations();
 }
 
 void TsSkinProvider::FreeBorderForm() {
   if (!FBorderForm) return;
-  KillAnimations();
+  FButtons.KillAnimations();
   FBorderForm.reset();
   FCommonData.BGChanged = true;
   RgnChanged = true;
@@ -1047,54 +947,13 @@ void TsSkinProvider::FreeBorderForm() {
 }
 
 TBorderGeometry TsSkinProvider::ExBorderGeometry(const TFrameMetrics& Metrics) const {
-  const TsSkinStore& Store = FCommonData.SkinManager()->Store();
-  const TsSkinData& Skin = Store.CommonSkinData();
-  TBorderGeometryInput Input;
-  Input.FormWidth = Metrics.Window.Width();
-  Input.FormHeight = Metrics.Window.Height();
-  Input.SysFrameWidth = Metrics.BorderWidth;
-  Input.SysCaptionHeight = Metrics.CaptionHeight;
-  Input.HasCaption = Input.SysCaptionHeight > 0;
-  Input.Maximized = Metrics.Maximized;
-  Input.ExBorderWidth = Skin.ExBorderWidth;
-  Input.ExTitleHeight = Skin.ExTitleHeight;
-  Input.ExMaxHeight = Skin.ExMaxHeight;
-  Input.ExCenterOffs = Skin.ExCenterOffs;
-  Input.BITopMargin = FrameSkinValues(Store).BITopMargin;
-  Input.Shadow = Store.FormShadowSize();
-  return CalcBorderGeometry(Input);
+  return CalcBorderGeometry(BorderGeometryInputOf(Metrics, FCommonData.SkinManager()->Store()));
 }
 
 TBorderHitInput TsSkinProvider::ExHitInput(const TBorderGeometry& Geometry, const TFrameMetrics& Metrics,
                                            TBorderButtons& Buttons) const {
-  const TsSkinStore& Store = FCommonData.SkinManager()->Store();
-  const TsSkinData& Skin = Store.CommonSkinData();
-  TBorderHitInput Input;
-  Input.PictureWidth = Geometry.PictureWidth;
-  Input.PictureHeight = Geometry.PictureHeight;
-  Input.Shadow = Store.FormShadowSize();
-  Input.ExDrawMode = Skin.ExDrawMode;
-  Input.SysFrameWidth = Metrics.BorderWidth;
-  Input.ExBorderWidth = Skin.ExBorderWidth;
-  Input.ExShadowOffs = Skin.ExShadowOffs;
-  Input.ExShadowOffsR = Skin.ExShadowOffsR;
-  Input.ExShadowOffsT = Skin.ExShadowOffsT;
-  Input.ExShadowOffsB = Skin.ExShadowOffsB;
-  Input.CaptionHeight = Geometry.CaptionHeight;
-  Input.IconRect = FBorderItems.FIconRect;
-  const TCaptionButtonLooks Looks = ButtonLooks();
-  std::size_t Shown = 0;
-  for (int Kind = cbClose; Kind < CaptionButtonKindCount; ++Kind) {
-    const TRect& R = FBorderItems.ButtonRects[static_cast<std::size_t>(Kind)];
-    if (!R.IsEmpty())
-      Buttons[Shown++] = {R, CaptionButtonCode(static_cast<TCaptionButtonKind>(Kind),
-                                               Looks[static_cast<std::size_t>(Kind)].Enabled)};
-  }
-  Input.Buttons = std::span<const TBorderButton>(Buttons.data(), Shown);
-  Input.Sizeable = Metrics.ThickFrame;
-  Input.Maximized = Metrics.Maximized;
-  Input.Enabled = Metrics.Enabled;
-  return Input;
+  return BorderHitInputOf(Geometry, Metrics, FCommonData.SkinManager()->Store(), FBorderItems, ButtonLooks(),
+                          Buttons);
 }
 
 TFrameHitCode TsSkinProvider::Ex_WMNCHitTest(POINT Screen) const { return Ex_WMNCHitTest(Screen, Metrics()); }

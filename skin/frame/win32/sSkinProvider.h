@@ -5,36 +5,36 @@
 // that picture to the screen; it answers the non-client hit tests and mouse messages, lends
 // its picture to the form's children, and gives the system's frame back when the skin goes.
 //
+// The provider routes the form's messages; its pieces live beside it, each in a file of its
+// own: the form's metrics read once per message (WindowFrameMetrics, over the portable
+// FrameMetrics), the painter of the frame's pictures (FramePainter), the caption buttons
+// (CaptionButtons, over the portable CaptionButtonStates), the form's animations
+// (FormAnimator), and the border window of extended borders (acBorderForm, which reaches the
+// frame through BorderHost; its layout is the portable BorderFrameLayout).
+//
 // Sections: creation; geometry; the picture; messages.
 #pragma once
 
 #include <windows.h>
 
-#include <array>
 #include <memory>
 #include <optional>
-#include <string>
 
 #include "framework/Component.h"
 #include "framework/DibSection.h"
 #include "framework/MessageHookChain.h"
 #include "gfx/Geometry.h"
-#include "skin/frame/BorderGeometry.h"
-#include "skin/frame/BorderGeometryHitTest.h"
-#include "skin/frame/CaptionButtonStates.h"
+#include "skin/frame/BorderFrameLayout.h"
 #include "skin/frame/FrameHitCode.h"
 #include "skin/frame/FrameItems.h"
 #include "skin/frame/win32/BorderHost.h"
+#include "skin/frame/win32/CaptionButtons.h"
 #include "skin/frame/win32/DisabledCover.h"
 #include "skin/frame/win32/FormAnimator.h"
 #include "skin/frame/win32/FramePainter.h"
 #include "skin/frame/win32/WindowFrameMetrics.h"
 #include "skin/frame/win32/acBorderForm.h"
 #include "skin/frame/win32/acCtrlAdapter.h"
-#include "skin/frame/win32/acFormAnimation.h"
-#include "skin/frame/win32/acMinTimer.h"
-#include "skin/frame/win32/acMoveTimer.h"
-#include "skin/frame/win32/sCaptionButton.h"
 #include "skin/render/win32/sCtrlSkinData.h"
 #include "skin/store/win32/SkinChange.h"
 #include "skin/store/win32/SkinCommands.h"
@@ -45,7 +45,8 @@ class TsSkinManager;
 class TsSkinProvider : public TComponent,
                        private TSkinChangeParticipant,
                        private TBorderHost,
-                       private TFormAnimationHost {
+                       private TFormAnimationHost,
+                       private TCaptionButtonsHost {
  public:
   // Attaches to AForm at once; the rest of the set-up (LoadInit) runs with the first
   // non-client paint, hit test or show.
@@ -62,10 +63,7 @@ class TsSkinProvider : public TComponent,
   bool AllowSkin3rdParty = true;
   const TacCtrlAdapter* ControlAdapter() const { return Adapter ? &*Adapter : nullptr; }
   // The frame's system caption buttons; those the form does not show have no place.
-  TsCaptionButton ButtonClose;
-  TsCaptionButton ButtonMax;
-  TsCaptionButton ButtonMin;
-  TsCaptionButton ButtonHelp;
+  TCaptionButtons& CaptionButtons() { return FButtons; }
   // The form's frame may be carried by a border window when the manager's extended borders
   // are on.
   bool AllowExtBorders = true;
@@ -108,8 +106,8 @@ class TsSkinProvider : public TComponent,
   int FTitleSkinIndex = -1;
   int FCaptionSkinIndex = -1;
   TFramePainter FPainter;
-  // What the caption buttons show under the mouse; the buttons' cpState follow it.
-  TCaptionButtonStates FButtonStates;
+  TCaptionButtons FButtons{static_cast<TCaptionButtonsHost&>(*this)};
+  bool RightPressed = false;
   bool RTInit = true;
   bool RgnChanged = true;
   bool RgnChanging = false;
@@ -145,9 +143,6 @@ class TsSkinProvider : public TComponent,
   void UpdateItems(const TFrameMetrics& Metrics);
   // Which system caption buttons the form shows, with which glyph, and which can be pressed.
   TCaptionButtonLooks ButtonLooks() const;
-  TsCaptionButton& Button(TCaptionButtonKind Kind);
-  // The buttons take their places and glyphs from Items.
-  void PlaceButtons(const TFrameItems& Items, const TCaptionButtonLooks& Looks);
   const TDibSection* Cache() const;
 
   // ---- Painting
@@ -168,10 +163,13 @@ class TsSkinProvider : public TComponent,
   void PaintBorderPicture(TDibSection& Picture, const TBorderGeometry& Geometry) override;
   TFrameHitCode BorderHitCode(POINT Screen) const override { return Ex_WMNCHitTest(Screen); }
   TFrameHitCode BorderWindowHitTest(POINT Screen) const override;
-  void MouseLeftFrameElements() override { SetHotElement(0); }
+  void MouseLeftFrameElements() override { FButtons.Hover(0); }
+  // What the caption buttons ask of the frame.
+  const TsCommonData& FrameSkinData() const override { return FCommonData; }
+  HWND ButtonWindow() const override { return HasBorderWindow() ? FBorderForm->Handle() : Handle(); }
+  void RepaintButtonsInFrame() override;
   TBorderGeometry ExBorderGeometry(const TFrameMetrics& Metrics) const;
   TFrameHitCode Ex_WMNCHitTest(POINT Screen, const TFrameMetrics& Metrics) const;
-  using TBorderButtons = std::array<TBorderButton, CaptionButtonKindCount>;
   TBorderHitInput ExHitInput(const TBorderGeometry& Geometry, const TFrameMetrics& Metrics,
                              TBorderButtons& Buttons) const;
   // The four frame strips of the picture onto DC (the window's).
@@ -204,16 +202,6 @@ class TsSkinProvider : public TComponent,
   void WMSize(TMessage& Message, const TMessageHookChain::TNext& Next);
   void WMGetMinMaxInfo(TMessage& Message, const TMessageHookChain::TNext& Next);
   void AnswerBackground(BackgroundInfo& Info, const TFrameMetrics& Metrics);
-  void SetHotElement(int Code);
-  void PressElement(int Code);
-  // Shows the buttons whose look changed.
-  void ShowButtonChanges(TCaptionButtonChanges Changes);
-  // Shows the button Kind in its state: on an overlay that fades (StartButtonAnimation)
-  // when the caption buttons glow, else by painting the frame again.
-  void RepaintCaptionButton(TCaptionButtonKind Kind);
-  bool AnimatedButtons() const;
-  void StartButtonAnimation(TsCaptionButton& Button, int State, int Iterations, bool Up);
-  void KillAnimations();
   // What the form's animations ask of the frame.
   const TsSkinManager* AnimatingManager() const override;
   bool FormAllowsAnimation() const override { return AllowAnimation; }
