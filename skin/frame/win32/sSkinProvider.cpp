@@ -17,12 +17,12 @@
 #include "framework/SystemBindings.h"
 #include "gfx/PixelCopy.h"
 #include "skin/frame/RegionRects.h"
+#include "skin/frame/win32/FramePictureCopies.h"
 #include "skin/frame/win32/PreviewHandshake.h"
 #include "skin/frame/win32/SysMenuDrop.h"
 #include "skin/frame/win32/acGlow.h"
 #include "skin/render/win32/ClipChildren.h"
 #include "skin/render/win32/GraphicChildren.h"
-#include "skin/render/win32/PictureToDC.h"
 #include "skin/store/win32/sSkinManager.h"
 
 namespace {
@@ -34,12 +34,6 @@ constexpr int cocFormFrame = 0;
 constexpr UINT WM_SYSMENUREQUEST = 0x313;
 
 LONG_PTR StyleOf(HWND Window) { return GetWindowLongPtrW(Window, GWL_STYLE); }
-
-RECT WindowRectOf(HWND Window) {
-  RECT R{};
-  GetWindowRect(Window, &R);
-  return R;
-}
 
 // The window's visible bit switched off while it lives: the system's default handling then
 // draws nothing of its own (caption text, the activation look) over the skinned frame.
@@ -141,7 +135,6 @@ void TsSkinProvider::UpdateItems(const TFrameMetrics& Metrics) {
 // ---- The skin's coming and going ----
 
 void TsSkinProvider::LoadInit() {
-  RTInit = false;
   PrepareForm();
   AdaptControls();
 }
@@ -258,24 +251,11 @@ const TDibSection* TsSkinProvider::Cache() const {
 
 void TsSkinProvider::PaintNonClient(HDC DC, const TFrameMetrics& Metrics) {
   PaintAll(Metrics);
-  const TDibSection* Picture = Cache();
-  if (!DC || !Picture || FCommonData.BGChanged) return;
-  const int W = Picture->Width();
-  const int H = Picture->Height();
-  const int Header = std::min(HeaderHeight(Metrics), H);
-  const int BW = std::min(Metrics.BorderWidth, W);
-  const int BH = std::min(Metrics.BorderWidth, H - Header);
-  const HDC Source = Picture->DC();
-  const auto Strip = [&](int X, int Y, int Width, int Height) {
-    if (Width > 0 && Height > 0) BitBlt(DC, X, Y, Width, Height, Source, X, Y, SRCCOPY);
-  };
-  Strip(0, 0, W, Header);
-  Strip(0, Header, BW, H - Header);
-  Strip(BW, H - BH, W - BW, BH);
-  Strip(W - BW, Header, BW, H - Header - BH);
+  if (const TDibSection* Picture = Cache(); DC && Picture && !FCommonData.BGChanged)
+    CopyFrameStrips(DC, *Picture, Metrics);
 }
 
-void TsSkinProvider::CopyClientPart(HDC DC, bool ClipChildren, const TFrameMetrics& Metrics) {
+void TsSkinProvider::ShowClientPart(HDC DC, bool ClipChildren, const TFrameMetrics& Metrics) {
   const TDibSection* Picture = Cache();
   if (!DC || !Picture || FCommonData.BGChanged) return;
   const TSavedDCState Saved(DC);
@@ -284,8 +264,7 @@ void TsSkinProvider::CopyClientPart(HDC DC, bool ClipChildren, const TFrameMetri
     const TsSkinManager* Manager = FCommonData.SkinManager();
     ClipOutChildren(DC, *FForm, 0, 0, !(Manager && Manager->Options.StdImgTransparency));
   }
-  const TPoint Offset = ClientOffset(Metrics);
-  BitBlt(DC, 0, 0, Metrics.ClientWidth, Metrics.ClientHeight, Picture->DC(), Offset.X, Offset.Y, SRCCOPY);
+  CopyClientPart(DC, *Picture, Metrics);
 }
 
 void TsSkinProvider::RepaintFrame() {
@@ -469,7 +448,7 @@ bool TsSkinProvider::SkinnedMessage(TMessage& Message, const TMessageHookChain::
       FCommonData.BGChanged = true;
       return false;
     case CM_VISIBLECHANGED:
-      if (Message.WParam && (RTInit || !FPrepared)) LoadInit();
+      if (Message.WParam && !FPrepared) LoadInit();
       if (!Message.WParam) {
         FAnimator.Stop();
         FButtons.KillAnimations();
@@ -517,7 +496,7 @@ void TsSkinProvider::ForwardUnpainted(TMessage& Message, const TMessageHookChain
 
 void TsSkinProvider::WMNCPaint(TMessage& Message) {
   Message.Result = 0;
-  if (RTInit || !FPrepared) LoadInit();
+  if (!FPrepared) LoadInit();
   if (!Adapter) AdaptControls();
   if (UseExtBorders() != (FBorderForm != nullptr) && IsWindowVisible(Handle())) UpdateBorderForm();
   if (RgnChanged) UpdateRegion();
@@ -532,7 +511,7 @@ void TsSkinProvider::WMEraseBkgnd(TMessage& Message, const TMessageHookChain::TN
   if (FCommonData.FUpdating) return;
   const TFrameMetrics M = Metrics();
   PaintAll(M);
-  CopyClientPart(reinterpret_cast<HDC>(Message.WParam), true, M);
+  ShowClientPart(reinterpret_cast<HDC>(Message.WParam), true, M);
   TellChildren(SKC_PARENT_UPDATED);
 }
 
@@ -544,7 +523,7 @@ void TsSkinProvider::WMPaint(TMessage& Message, const TMessageHookChain::TNext& 
     const auto DC = reinterpret_cast<HDC>(Message.WParam);
     const TFrameMetrics M = Metrics();
     PaintAll(M);
-    CopyClientPart(DC, false, M);
+    ShowClientPart(DC, false, M);
     PaintGraphicChildren(DC, FForm, true, {});
     return;
   }
@@ -553,7 +532,7 @@ void TsSkinProvider::WMPaint(TMessage& Message, const TMessageHookChain::TNext& 
   if (FCommonData.FUpdating) return;
   const TFrameMetrics M = Metrics();
   PaintAll(M);
-  CopyClientPart(Paint.Get(), true, M);
+  ShowClientPart(Paint.Get(), true, M);
   PaintGraphicChildren(Paint.Get(), FForm, true, {});
   TellChildren(SKC_PARENT_UPDATED);
 }
@@ -564,22 +543,8 @@ void TsSkinProvider::WMPrint(TMessage& Message) {
   if (!DC) return;
   const TFrameMetrics M = Metrics();
   PaintAll(M);
-  const TDibSection* Picture = Cache();
-  if (!Picture || FCommonData.BGChanged) return;
-  if (Message.LParam & PRF_NONCLIENT) PaintNonClient(DC, M);
-  if (!(Message.LParam & PRF_CLIENT)) return;
-  const auto [X, Y] = ClientOffset(M);
-  BitBlt(DC, X, Y, M.ClientWidth, M.ClientHeight, Picture->DC(), X, Y, SRCCOPY);
-  if (!(Message.LParam & PRF_CHILDREN)) return;
-  for (TControl* Control : std::vector<TControl*>(FForm->Controls())) {
-    auto* Child = dynamic_cast<TWinControl*>(Control);
-    if (!Child || !Child->HandleAllocated() || !IsWindowVisible(Child->Handle())) continue;
-    const RECT At = WindowRectOf(Child->Handle());
-    const TSavedDCState Saved(DC);
-    OffsetViewportOrgEx(DC, At.left - M.Window.Left, At.top - M.Window.Top, nullptr);
-    SendMessageW(Child->Handle(), WM_PRINT, Message.WParam, Message.LParam & ~PRF_CHECKVISIBLE);
-  }
-  PaintGraphicChildren(DC, FForm, true, {X, Y});
+  if (const TDibSection* Picture = Cache(); Picture && !FCommonData.BGChanged)
+    PrintWindowPicture(DC, Message.LParam, *Picture, M, *FForm);
 }
 
 void TsSkinProvider::WMNCActivate(TMessage& Message, const TMessageHookChain::TNext& Next) {
@@ -738,19 +703,7 @@ void TsSkinProvider::AnswerBackground(BackgroundInfo& Info, const TFrameMetrics&
     Info.Kind = bkNotReady;
     return;
   }
-  const TPoint Client = ClientOffset(Metrics);
-  if (Info.PaintNow) {
-    const TRect Source{Client.X + Info.Offset.X, Client.Y + Info.Offset.Y,
-                       Client.X + Info.Offset.X + Info.Area.Width(),
-                       Client.Y + Info.Offset.Y + Info.Area.Height()};
-    CopyPictureToDC(Info.TargetDC, Info.Area.Left, Info.Area.Top, Picture->Pixels(), Source);
-    Info.Kind = bkPicture;
-    return;
-  }
-  // The children's origin is the client area's, which lies inside the window's picture.
-  Info.Kind = bkPicture;
-  Info.Picture = Picture->Pixels();
-  Info.Offset = Client;
+  LendBackground(Info, *Picture, Metrics);
 }
 
 // ---- The mouse on the frame ----
@@ -761,7 +714,7 @@ TFrameHitCode TsSkinProvider::HitCodeAt(POINT Screen, const TFrameMetrics& Metri
 }
 
 void TsSkinProvider::WMNCHitTest(TMessage& Message, const TMessageHookChain::TNext& Next) {
-  if (RTInit || !FPrepared) LoadInit();
+  if (!FPrepared) LoadInit();
   const TFrameMetrics M = Metrics();
   // With a border window the form's region is its client area: the frame is not its own.
   if (M.CaptionHeight == 0 || UseExtBorders()) return Next(Message);

@@ -108,7 +108,6 @@ class TsSkinProvider : public TComponent,
   TFramePainter FPainter;
   TCaptionButtons FButtons{static_cast<TCaptionButtonsHost&>(*this)};
   bool RightPressed = false;
-  bool RTInit = true;
   bool RgnChanged = true;
   bool RgnChanging = false;
   // The form had WS_SYSMENU before it was skinned; it gets it back unskinned.
@@ -175,8 +174,8 @@ class TsSkinProvider : public TComponent,
   // The four frame strips of the picture onto DC (the window's).
   void PaintNonClient(HDC DC, const TFrameMetrics& Metrics);
   // The client part of the picture onto DC (client coordinates), the children's own
-  // rectangles left out.
-  void CopyClientPart(HDC DC, bool ClipChildren, const TFrameMetrics& Metrics);
+  // rectangles left out when ClipChildren.
+  void ShowClientPart(HDC DC, bool ClipChildren, const TFrameMetrics& Metrics);
   void RepaintFrame();
   void UpdateRegion();
 
