@@ -6,6 +6,7 @@
 #include "framework/SystemBindings.h"
 #include "framework/WinControl.h"
 #include "gfx/ColorOps.h"
+#include "gfx/PixelCopy.h"
 #include "skin/render/ControlKinds.h"
 #include "skin/render/DisabledLook.h"
 #include "skin/render/MaskPaint.h"
@@ -721,17 +722,6 @@ void PaintGlyph(const TBarSkin& Skin, const TacConstElementData& Element, int St
                   Skin.Store.MasterBitmap().View(), 1);
 }
 
-void CopyInto(TBitmapView Dst, TConstBitmapView Src, TPoint At) {
-  for (int Y = 0; Y < Src.Height; ++Y) {
-    const int DY = At.Y + Y;
-    if (DY < 0 || DY >= Dst.Height) continue;
-    for (int X = 0; X < Src.Width; ++X) {
-      const int DX = At.X + X;
-      if (DX >= 0 && DX < Dst.Width) Dst.Row(DY)[DX] = Src.Row(Y)[X];
-    }
-  }
-}
-
 // A rectangle From..To along a bar Thick thick.
 TRect AlongBar(bool Vertical, int Thick, int From, int To) {
   return Vertical ? TRect{0, From, Thick, To} : TRect{From, 0, To, Thick};
@@ -777,7 +767,7 @@ void PaintArrowButton(const TBarSkin& Skin, const TacConstElementData& Button, c
   TCacheInfo Behind;
   Behind.Bmp = Track;
   Behind.Ready = true;
-  CopyInto(View, Track, {-Place.Left, -Place.Top});
+  CopyPixelRect(View, {0, 0}, Track, Place);
   PaintElement(Skin, Button, Look.State, View, Behind, {Place.Left, Place.Top}, Whole);
   if (Skin.Store.IsValidImgIndex(Button.GlyphIndex)) {
     PaintGlyph(Skin, Button, Look.State, View, Whole);
@@ -788,7 +778,7 @@ void PaintArrowButton(const TBarSkin& Skin, const TacConstElementData& Button, c
               Skin.Store.CommonSkinData().ArrowLineWidth,
               Section.Props[static_cast<std::size_t>(std::min(Look.State, 2))].FontColor.Color);
   }
-  CopyInto(Track, View, {Place.Left, Place.Top});
+  CopyPixelRect(Track, {Place.Left, Place.Top}, View, Whole);
 }
 
 // A disabled bar's picture mixed into what lies behind it.
@@ -915,8 +905,8 @@ void TacScrollWnd::DrawSizeBox(HDC DC, const TRect& Box) {
     }
     FillPixels(View, {0, 0, View.Width, View.Height}, Color, 255);
   } else if (Parent.Ready && !Parent.Bmp.Empty()) {
-    CopyInto(View, Parent.Bmp,
-             {-(Parent.X + FControl.Left() + Box.Left), -(Parent.Y + FControl.Top() + Box.Top)});
+    CopyPixelRect(View, {-(Parent.X + FControl.Left() + Box.Left), -(Parent.Y + FControl.Top() + Box.Top)},
+                  Parent.Bmp, BitmapRect(Parent.Bmp));
   } else {
     FillPixels(View, {0, 0, View.Width, View.Height}, Global, 255);
   }

@@ -4,6 +4,7 @@
 #include <array>
 #include <functional>
 
+#include "gfx/PixelCopy.h"
 #include "skin/render/CacheInfo.h"
 #include "skin/render/MaskPaint.h"
 #include "skin/render/PixelBlend.h"
@@ -76,10 +77,6 @@ TBitmap32 PanelPicture(const TsSkinStore& Store, int Width, int Height) {
   MainColor.FillColor = Store.Palette()[pcMainColor];
   PaintSectionByIndex(Store.GetSkinIndex("PANEL"), MainColor, 0, -1, -1, &Store, Panel.View(), {0, 0}, Whole, -1);
   return Panel;
-}
-
-void CopyInto(TBitmapView Sheet, TConstBitmapView Tile, TPoint At) {
-  for (int Y = 0; Y < Tile.Height; ++Y) std::copy_n(Tile.Row(Y), Tile.Width, Sheet.Row(At.Y + Y) + At.X);
 }
 
 void PlanSections(const TsSkinStore& Store, std::vector<TPlannedEntry>& Plan) {
@@ -174,7 +171,7 @@ TContactSheet RenderContactSheet(const TsSkinStore& Store) {
         Parent.Bmp = Backdrop.View();
         Parent.Ready = true;
         Entry.Paint(Tile.View(), Parent, Item, State);
-        CopyInto(Sheet.Picture.View(), Tile.View(), TileAt);
+        CopyPixelRect(Sheet.Picture.View(), TileAt, Tile.View(), BitmapRect(Tile.View()));
         Shown.Cells.push_back(Item.Offset(TileAt.X, TileAt.Y));
         TileAt.X += Entry.TileWidth() + TileGap;
       }
