@@ -1,18 +1,16 @@
 #include "skin/controls/acSBUtils.h"
 
 #include <algorithm>
-#include <utility>
 
 #include "framework/SystemBindings.h"
 #include "framework/WinControl.h"
 #include "gfx/ColorOps.h"
 #include "gfx/PixelCopy.h"
+#include "skin/controls/core/ScrollBarPaint.h"
 #include "skin/render/ControlKinds.h"
 #include "skin/render/DisabledLook.h"
 #include "skin/render/MaskPaint.h"
-#include "skin/render/PixelBlend.h"
 #include "skin/render/PixelFill.h"
-#include "skin/render/SectionPaint.h"
 #include "skin/render/win32/PictureToDC.h"
 #include "skin/render/win32/sCtrlSkinData.h"
 #include "skin/store/win32/SkinCommands.h"
@@ -27,7 +25,6 @@ constexpr UINT FirstRepeatInterval = 300;
 constexpr UINT_PTR RepeatTimer = 0xFFFE;
 constexpr UINT RepeatInterval = 55;
 constexpr WORD HasBarFlag = 8;
-constexpr int ReservedMaskBase = 17;
 
 // One bar can be pressed and one hovered at a time in the whole program.
 struct TTracking {
@@ -68,27 +65,6 @@ RECT ToRECT(const TRect& R) { return {R.Left, R.Top, R.Right, R.Bottom}; }
 bool LeftButtonDown() {
   const int Key = GetSystemMetrics(SM_SWAPBUTTON) ? VK_RBUTTON : VK_LBUTTON;
   return (GetAsyncKeyState(Key) & 0x8000) != 0;
-}
-
-// A chevron of Size rows pointing along Side, LineWidth thick, centred in Rect.
-void DrawArrow(TBitmapView Bitmap, const TRect& Rect, int Side, int Size, int LineWidth, TColor Color) {
-  const TPixel32 Pixel = 0xFF000000u | ExchangeRedBlue(Color);
-  const int CX = (Rect.Left + Rect.Right) / 2;
-  const int CY = (Rect.Top + Rect.Bottom) / 2;
-  for (int Step = 0; Step < Size; ++Step)
-    for (int W = 0; W < std::max(1, LineWidth); ++W)
-      for (const int Sign : {-1, 1}) {
-        // Drawn pointing up around (0, 0), then turned to Side.
-        const int U = Sign * Step;
-        const int V = Step - Size / 2 + W;
-        int X = U, Y = V;
-        if (Side == sdBottom) Y = -V;
-        if (Side == sdLeft) X = V, Y = U;
-        if (Side == sdRight) X = -V, Y = U;
-        X += CX;
-        Y += CY;
-        if (X >= 0 && Y >= 0 && X < Bitmap.Width && Y < Bitmap.Height) Bitmap.Row(Y)[X] = Pixel;
-      }
 }
 
 POINT ClientToScreenPoint(HWND Window, LPARAM LParam) {
@@ -688,188 +664,42 @@ void TacScrollWnd::DrawScrollBars(HDC DC, int ThumbStart) {
   if (sBarHorz.fScrollVisible && sBarVert.fScrollVisible) DrawSizeBox(DC, BarRects().SizeBox);
 }
 
-namespace {
-
-// What painting one bar needs from the skin.
-struct TBarSkin {
-  const TsSkinStore& Store;
-  TCacheInfo Parent;  // the control's parent behind the bar
-  TPoint Offset;      // the bar's place in the parent's picture
-};
-
-bool HasSection(const TsSkinStore& Store, const TacConstElementData& Element) {
-  return Store.IsValidSkinIndex(Element.SkinIndex);
-}
-
-void PaintElement(const TBarSkin& Skin, const TacConstElementData& Element, int State, TBitmapView Bitmap,
-                  const TCacheInfo& Parent, TPoint Offset, const TRect& Rect) {
-  if (!HasSection(Skin.Store, Element)) return;
-  const int States = std::max(1, Skin.Store.gd()[static_cast<std::size_t>(Element.SkinIndex)].States);
-  PaintSectionByIndex(Element.SkinIndex, Parent, std::min(State, States - 1), Element.BGIndex[1],
-                      Element.BGIndex[0], &Skin.Store, Bitmap, Offset, Rect, Element.MaskIndex);
-}
-
-void PaintGlyph(const TBarSkin& Skin, const TacConstElementData& Element, int State, TBitmapView Bitmap,
-                const TRect& Rect) {
-  if (!Skin.Store.IsValidImgIndex(Element.GlyphIndex)) return;
-  const TsMaskData& Glyph = Skin.Store.ma()[static_cast<std::size_t>(Element.GlyphIndex)];
-  const TPoint At{Rect.Left + (Rect.Width() - Glyph.Width) / 2,
-                  Rect.Top + (Rect.Height() - Glyph.Height) / 2};
-  TCacheInfo Behind;
-  Behind.Bmp = Bitmap;
-  Behind.Ready = true;
-  PaintStateImage(Bitmap, At, std::min(State, std::max(0, Glyph.ImageCount - 1)), Behind, Glyph,
-                  Skin.Store.MasterBitmap().View(), 1);
-}
-
-// A rectangle From..To along a bar Thick thick.
-TRect AlongBar(bool Vertical, int Thick, int From, int To) {
-  return Vertical ? TRect{0, From, Thick, To} : TRect{From, 0, To, Thick};
-}
-
-// Where the first (Which 0) or second arrow button lies along a bar L long with arrows B
-// long: each takes half of a bar too short for both. A button section with its reserved flag
-// and a border mask reaches into the track as far as the mask is longer than 17.
-std::pair<int, int> ArrowSpan(const TsSkinStore& Store, const TacConstElementData& Button, bool Vertical,
-                              int Which, int L, int B) {
-  const bool Short = 2 * B >= L;
-  int From = Which == 0 ? 0 : (Short ? L / 2 : L - B);
-  int To = Which == 0 ? (Short ? L / 2 : B) : L;
-  if (HasSection(Store, Button) && Store.gd()[static_cast<std::size_t>(Button.SkinIndex)].ReservedBoolean &&
-      Store.IsValidImgIndex(Button.MaskIndex)) {
-    const TsMaskData& Mask = Store.ma()[static_cast<std::size_t>(Button.MaskIndex)];
-    const int Grow = (Vertical ? Mask.Height : Mask.Width) - ReservedMaskBase;
-    if (Grow > 0) {
-      if (Which == 0)
-        To = std::min(To + Grow, L);
-      else
-        From = std::max(From - Grow, 0);
-    }
-  }
-  return {From, To};
-}
-
-// What an arrow button is drawn with besides its section.
-struct TArrowLook {
-  int Side = sdTop;
-  int State = 0;
-  int ArrowSize = 5;  // the vector arrow's, for a section without a glyph mask
-  int ShiftOnPress = 0;
-};
-
-// One arrow button over Place of the bar's picture Track: in a picture of its own, over
-// the track, then copied back.
-void PaintArrowButton(const TBarSkin& Skin, const TacConstElementData& Button, const TArrowLook& Look,
-                      TBitmapView Track, const TRect& Place) {
-  TBitmap32 Picture(Place.Width(), Place.Height());
-  const TBitmapView View = Picture.View();
-  const TRect Whole{0, 0, Place.Width(), Place.Height()};
-  TCacheInfo Behind;
-  Behind.Bmp = Track;
-  Behind.Ready = true;
-  CopyPixelRect(View, {0, 0}, Track, Place);
-  PaintElement(Skin, Button, Look.State, View, Behind, {Place.Left, Place.Top}, Whole);
-  if (Skin.Store.IsValidImgIndex(Button.GlyphIndex)) {
-    PaintGlyph(Skin, Button, Look.State, View, Whole);
-  } else if (HasSection(Skin.Store, Button)) {
-    const TsGeneralData& Section = Skin.Store.gd()[static_cast<std::size_t>(Button.SkinIndex)];
-    const int Moved = Look.State > 1 ? Look.ShiftOnPress : 0;
-    DrawArrow(View, Whole.Offset(Moved, Moved), Look.Side, Look.ArrowSize,
-              Skin.Store.CommonSkinData().ArrowLineWidth,
-              Section.Props[static_cast<std::size_t>(std::min(Look.State, 2))].FontColor.Color);
-  }
-  CopyPixelRect(Track, {Place.Left, Place.Top}, View, Whole);
-}
-
-// A disabled bar's picture mixed into what lies behind it.
-void FadeDisabled(const TBarSkin& Skin, TBitmapView View) {
-  if (Skin.Parent.Ready && !Skin.Parent.Bmp.Empty()) {
-    const int SX = Skin.Parent.X + Skin.Offset.X;
-    const int SY = Skin.Parent.Y + Skin.Offset.Y;
-    BlendBitmapsKeyed(View, 0, 0, clFuchsia, DisabledFadeWeight,
-                      {SX, SY, SX + View.Width - 1, SY + View.Height - 1}, Skin.Parent.Bmp);
-  } else {
-    FadeRectToColor(View, {0, 0, View.Width, View.Height}, 60, Skin.Parent.FillColor);
-  }
-}
-
-}  // namespace
-
 void TacScrollWnd::DrawBar(HDC DC, TacScrollBar& Bar, int ThumbStart) {
   const bool Override = ThumbStart >= 0;
   if (!Bar.fScrollVisible || (!Override && (fThumbTracking || (Bar.Vertical() && DontRepaint)))) return;
   const TsSkinManager* M = Manager();
   if (!M) return;
   const TsSkinStore& Store = M->Store();
-  const TConstantSkinData& Const = Store.ConstData();
   const bool V = Bar.Vertical();
-  const TacConstElementData& Before = Const.Scrolls[V ? 1 : 0];
-  const TacConstElementData& After = Const.Scrolls[V ? 3 : 2];
-  if (!HasSection(Store, Before)) return;
   const TRect Rect = V ? BarRects().Vert : BarRects().Horz;
-  const int L = V ? Rect.Height() : Rect.Width();
-  const int Thick = V ? Rect.Width() : Rect.Height();
-  if (L <= 1 || Thick <= 0) return;
+  if (!CanPaintScrollBar(Store, V, Rect.Width(), Rect.Height())) return;
   ++FBarPaints;
   const TRaised Painting(FPainting);
 
   ReadScrollInfo(Bar);
-  const int B = BarMetric(Bar, 0);
-  const bool Enabled = DrawnEnabled(Bar);
-  Bar.Painted = TacScrollBar::TPainted{Bar.State(), Enabled};
-  const bool Tracked = Tracking.TrackedWindow == FHandle;
-  const auto StateOf = [&](int Part, bool HasHot) {
-    if (Override) return Part == sbpThumbTrack ? 2 : 0;
-    if (Tracked && Tracking.PressedBar == Bar.nBarType && Tracking.ShownPressedPart == Part) return 2;
-    if (Part == sbpThumbTrack && fThumbTracking) return 2;
-    if (HasHot && Enabled && Tracked && Tracking.HotBar == Bar.nBarType && Tracking.HotPart == Part) return 1;
-    return 0;
-  };
-  TThumb Thumb = ThumbPosSize(Bar, L);
-  if (Override) Thumb.Start = ThumbStart;
+  TScrollBarPaintState State;
+  State.Vertical = V;
+  State.Scroll = Bar.State();
+  State.Enabled = DrawnEnabled(Bar);
+  State.ArrowLength = BarMetric(Bar, 0);
+  State.Thumb = ThumbPosSize(Bar, V ? Rect.Height() : Rect.Width());
+  State.ArrowSize = 5 * FSkinData->ScalePercent / 100;
+  State.ShiftOnPress = M->ButtonsOptions.ShiftContentOnClick ? 1 : 0;
+  if (Override) {
+    // The dragged thumb is drawn pressed where it is dragged, nothing else hot or pressed.
+    State.Thumb.Start = ThumbStart;
+    State.PressedPart = sbpThumbTrack;
+  } else if (Tracking.TrackedWindow == FHandle) {
+    if (Tracking.PressedBar == Bar.nBarType) State.PressedPart = Tracking.ShownPressedPart;
+    if (Tracking.HotBar == Bar.nBarType) State.HotPart = Tracking.HotPart;
+  }
+  Bar.Painted = TacScrollBar::TPainted{State.Scroll, State.Enabled};
 
   TBitmap32 Picture(Rect.Width(), Rect.Height());
-  const TBitmapView View = Picture.View();
-  TBarSkin Skin{
-      Store, FSkinData->ParentCacheInfo(), {FControl.Left() + Rect.Left, FControl.Top() + Rect.Top}};
-  const auto Along = [&](int From, int To) { return AlongBar(V, Thick, From, To); };
-  const auto Paint = [&](const TacConstElementData& Element, int State, const TRect& R) {
-    PaintElement(Skin, Element, State, View, Skin.Parent, Skin.Offset, R);
-  };
-  if (2 * B < L) {
-    const int Middle = std::clamp(Thumb.Start + Thumb.Length / 2, 0, L);
-    Paint(Before, StateOf(sbpPageUp, false), Along(0, Middle));
-    Paint(After, StateOf(sbpPageDown, false), Along(Middle, L));
-  } else {
-    Paint(Before, 0, Along(0, L / 2));
-    Paint(After, 0, Along(L / 2, L));
-  }
-
-  // Arrow buttons, each composed over the track.
-  TArrowLook Look;
-  Look.ArrowSize = 5 * FSkinData->ScalePercent / 100;
-  Look.ShiftOnPress = M->ButtonsOptions.ShiftContentOnClick ? 1 : 0;
-  for (const int Which : {0, 1}) {
-    Look.Side = V ? (Which == 0 ? sdTop : sdBottom) : (Which == 0 ? sdLeft : sdRight);
-    Look.State = StateOf(Which == 0 ? sbpLineUp : sbpLineDown, true);
-    const TacConstElementData& Button = Const.ScrollBtns[static_cast<std::size_t>(Look.Side)];
-    const auto [From, To] = ArrowSpan(Store, Button, V, Which, L, B);
-    if (To > From) PaintArrowButton(Skin, Button, Look, View, AlongBar(V, Thick, From, To));
-  }
-
-  // The thumb, unless the page covers the whole range.
-  const int Track = L - 2 * B;
-  const long long Span = static_cast<long long>(Bar.ScrollInfo.nMax) - Bar.ScrollInfo.nMin;
-  if (Enabled && Thumb.Length > 0 && static_cast<long long>(Bar.ScrollInfo.nPage) <= Span && Track > 0) {
-    const TacConstElementData& Slider = Const.Sliders[V ? 1 : 0];
-    const TRect R = Along(Thumb.Start, Thumb.Start + Thumb.Length);
-    const int State = StateOf(sbpThumbTrack, true);
-    Paint(Slider, State, R);
-    PaintGlyph(Skin, Slider, State, View, R);
-  }
-
-  if (!Enabled) FadeDisabled(Skin, View);
-  CopyPictureToDC(DC, Rect.Left, Rect.Top, View, {0, 0, View.Width, View.Height});
+  const TScrollBarBackground Background{FSkinData->ParentCacheInfo(),
+                                        {FControl.Left() + Rect.Left, FControl.Top() + Rect.Top}};
+  PaintScrollBar(Picture.View(), Store, Background, State);
+  CopyPictureToDC(DC, Rect.Left, Rect.Top, Picture.View(), BitmapRect(Picture.View()));
 }
 
 bool TacScrollWnd::SizeBoxAtParentCorner(const TRect& Box) const {
@@ -892,7 +722,7 @@ void TacScrollWnd::DrawSizeBox(HDC DC, const TRect& Box) {
   const TBitmapView View = Picture.View();
   const TCacheInfo Parent = FSkinData->ParentCacheInfo();
   const TColor Global = Store.GetGlobalColor();
-  if (HasSection(Store, Element) &&
+  if (Store.IsValidSkinIndex(Element.SkinIndex) &&
       Store.gd()[static_cast<std::size_t>(Element.SkinIndex)].Props[0].Transparency < 100) {
     TColor Color = Store.gd()[static_cast<std::size_t>(Element.SkinIndex)].Props[0].Color;
     if (Color == clFuchsia) Color = Global;
