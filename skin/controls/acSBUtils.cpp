@@ -26,27 +26,6 @@ constexpr UINT_PTR RepeatTimer = 0xFFFE;
 constexpr UINT RepeatInterval = 55;
 constexpr WORD HasBarFlag = 8;
 
-// One bar can be pressed and one hovered at a time in the whole program.
-struct TTracking {
-  int PressedPart = sbpNone;
-  HWND TrackedWindow = nullptr;
-  UINT ScrollMessage = 0;
-  UINT_PTR HoverTimerId = 0;
-  UINT_PTR RepeatTimerId = 0;
-  int PressedBar = -1;
-  int HotBar = -1;
-  int ShownPressedPart = sbpNone;
-  int HotPart = sbpNone;
-  int PrevHotPart = sbpNone;
-  RECT HotBarRect{};
-  int ThumbStart = 0;  // screen coordinate along the bar
-  int ThumbLength = 0;
-  int GrabOffset = 0;
-  RECT TrackRect{};  // the pressed bar on the screen
-  int LastTrackPos = 0;
-};
-TTracking Tracking;
-
 // Holds a flag raised while it lives.
 class TRaised {
  public:
@@ -134,14 +113,12 @@ void TacScrollWnd::Release() {
   if (Destroyed) return;
   Destroyed = true;
   FHook.Reset();
-  if (Tracking.TrackedWindow == FHandle) {
-    const bool Pressed = Tracking.PressedPart != sbpNone;
-    KillTimer(FHandle, HoverTimer);
-    KillTimer(FHandle, FirstRepeatTimer);
-    KillTimer(FHandle, RepeatTimer);
-    Tracking = TTracking{};
-    if (Pressed && GetCapture() == FHandle) ReleaseCapture();
-  }
+  const bool Pressed = FTracking.PressedPart != sbpNone;
+  KillTimer(FHandle, HoverTimer);
+  KillTimer(FHandle, FirstRepeatTimer);
+  KillTimer(FHandle, RepeatTimer);
+  FTracking = TTracking{};
+  if (Pressed && GetCapture() == FHandle) ReleaseCapture();
   if (GetPropW(FHandle, SkinSubclassProperty) == this) RemovePropW(FHandle, SkinSubclassProperty);
   FFreePending = true;
 }
@@ -278,16 +255,16 @@ bool TacScrollWnd::HandleMessage(TMessage& Message, const TMessageHookChain::TNe
     case WM_SYSCOMMAND:
       return Message.WParam == (SC_VSCROLL | HTVSCROLL) || Message.WParam == (SC_HSCROLL | HTHSCROLL);
     case WM_MOUSEMOVE:
-      if (Tracking.TrackedWindow != FHandle || Tracking.PressedPart == sbpNone) return false;
+      if (FTracking.PressedPart == sbpNone) return false;
       MouseMovePressed(ClientToScreenPoint(FHandle, Message.LParam));
       return true;
     case WM_LBUTTONUP:
-      if (Tracking.TrackedWindow != FHandle || Tracking.PressedPart == sbpNone) return false;
+      if (FTracking.PressedPart == sbpNone) return false;
       ReleasePress();
       return true;
     case WM_CAPTURECHANGED:
     case WM_CANCELMODE:
-      if (Tracking.TrackedWindow == FHandle && Tracking.PressedPart != sbpNone) ReleasePress();
+      if (FTracking.PressedPart != sbpNone) ReleasePress();
       return false;
     case WM_TIMER:
       if (Message.WParam == HoverTimer) {
@@ -349,6 +326,10 @@ void TacScrollWnd::AfterMessage(const TMessage& Message) {
       break;
     case WM_SKINCOMMAND:
       if (SkinCommandCode(Message.WParam) == SKC_REPAINT) FSkinData->BGChanged = true;
+      // The manager keeps one hot control: another one taking the mouse, or the mouse
+      // leaving this window, ends the hot look of these bars too.
+      if (SkinCommandCode(Message.WParam) == SKC_MOUSE_LEAVE && IsOwnSkinCommand(FHandle, Message))
+        LeaveHotBar();
       break;
     default:
       // Typing, appends and caret moves change the state through the system, which then
@@ -446,38 +427,35 @@ bool TacScrollWnd::HitTest(TMessage& Message) {
 
 bool TacScrollWnd::Hover(int HitCode) {
   const int Bar = HitCode == HTVSCROLL ? 1 : 0;
-  if (Tracking.TrackedWindow != FHandle) {
-    if (Tracking.HoverTimerId && IsWindow(Tracking.TrackedWindow))
-      KillTimer(Tracking.TrackedWindow, Tracking.HoverTimerId);
-    Tracking.HoverTimerId = 0;
-    Tracking.HotBar = -1;
-  }
-  Tracking.TrackedWindow = FHandle;
-  if (Bar == Tracking.HotBar) return false;
-  Tracking.HotPart = sbpNone;
-  Tracking.PrevHotPart = sbpNone;
-  Tracking.HotBarRect = Bar == 1 ? VertBarRect() : HorzBarRect();
-  Tracking.HotBar = Bar;
-  Tracking.HoverTimerId = SetTimer(FHandle, HoverTimer, HoverInterval, nullptr);
+  if (Bar == FTracking.HotBar) return false;
+  FTracking.HotPart = sbpNone;
+  FTracking.PrevHotPart = sbpNone;
+  FTracking.HotBarRect = Bar == 1 ? VertBarRect() : HorzBarRect();
+  FTracking.HotBar = Bar;
+  SetTimer(FHandle, HoverTimer, HoverInterval, nullptr);
   return true;
 }
 
 void TacScrollWnd::HoverTick() {
-  if (fThumbTracking || Tracking.TrackedWindow != FHandle || Tracking.HotBar < 0) return;
+  if (fThumbTracking || FTracking.HotBar < 0) return;
   POINT Cursor{};
   GetCursorPos(&Cursor);
-  TacScrollBar& Bar = Tracking.HotBar == 1 ? sBarVert : sBarHorz;
-  if (PtInRect(&Tracking.HotBarRect, Cursor)) {
-    Tracking.HotPart = PartAt(Bar, Cursor, false);
-    if (Tracking.HotPart != Tracking.PrevHotPart) RepaintBar(Bar);
-    Tracking.PrevHotPart = Tracking.HotPart;
+  TacScrollBar& Bar = FTracking.HotBar == 1 ? sBarVert : sBarHorz;
+  if (PtInRect(&FTracking.HotBarRect, Cursor)) {
+    FTracking.HotPart = PartAt(Bar, Cursor, false);
+    if (FTracking.HotPart != FTracking.PrevHotPart) RepaintBar(Bar);
+    FTracking.PrevHotPart = FTracking.HotPart;
     return;
   }
+  LeaveHotBar();
+}
+
+void TacScrollWnd::LeaveHotBar() {
+  if (fThumbTracking || FTracking.HotBar < 0) return;
   KillTimer(FHandle, HoverTimer);
-  Tracking.HoverTimerId = 0;
-  Tracking.HotBar = -1;
-  Tracking.HotPart = sbpNone;
-  Tracking.PrevHotPart = sbpNone;
+  FTracking.HotBar = -1;
+  FTracking.HotPart = sbpNone;
+  FTracking.PrevHotPart = sbpNone;
   RepaintBars();
 }
 
@@ -485,51 +463,49 @@ bool TacScrollWnd::Press(TMessage& Message) {
   if (Message.WParam != HTHSCROLL && Message.WParam != HTVSCROLL) return false;
   TacScrollBar& Bar = Message.WParam == HTVSCROLL ? sBarVert : sBarHorz;
   const POINT Screen = ScreenPoint(Message.LParam);
-  Tracking.TrackedWindow = FHandle;
-  Tracking.ScrollMessage = Bar.Vertical() ? WM_VSCROLL : WM_HSCROLL;
-  Tracking.PressedBar = Bar.nBarType;
+  FTracking.ScrollMessage = Bar.Vertical() ? WM_VSCROLL : WM_HSCROLL;
+  FTracking.PressedBar = Bar.nBarType;
   ReadScrollInfo(Bar);
-  Tracking.PressedPart = PartAt(Bar, Screen, (GetKeyState(VK_SHIFT) & 0x8000) != 0);
-  if (Tracking.PressedPart == sbpNone) return false;
+  FTracking.PressedPart = PartAt(Bar, Screen, (GetKeyState(VK_SHIFT) & 0x8000) != 0);
+  if (FTracking.PressedPart == sbpNone) return false;
   const bool Enabled = BarEnabled(Bar);
   const RECT R = Bar.Vertical() ? VertBarRect() : HorzBarRect();
   const int BarStart = Bar.Vertical() ? R.top : R.left;
   const int Along = Bar.Vertical() ? Screen.y : Screen.x;
   const auto SaveThumb = [&] {
     const TThumb Thumb = ThumbPosSize(Bar, Bar.Vertical() ? R.bottom - R.top : R.right - R.left);
-    Tracking.ThumbStart = BarStart + Thumb.Start;
-    Tracking.ThumbLength = Thumb.Length;
-    Tracking.TrackRect = R;
+    FTracking.ThumbStart = BarStart + Thumb.Start;
+    FTracking.ThumbLength = Thumb.Length;
+    FTracking.TrackRect = R;
   };
-  switch (Tracking.PressedPart) {
+  switch (FTracking.PressedPart) {
     case sbpThumbPosition:
       SaveThumb();
-      Tracking.GrabOffset = Tracking.ThumbLength / 2;
+      FTracking.GrabOffset = FTracking.ThumbLength / 2;
       DragThumbTo(Screen);
-      Tracking.PressedPart = sbpNone;
-      Tracking.PressedBar = -1;
+      FTracking.PressedPart = sbpNone;
+      FTracking.PressedBar = -1;
       return true;
     case sbpThumbTrack:
       if (!Enabled) break;
       SaveThumb();
       fThumbTracking = true;
       Bar.ScrollInfo.nTrackPos = Bar.ScrollInfo.nPos;
-      Tracking.GrabOffset = Along - Tracking.ThumbStart;
-      Tracking.LastTrackPos = Bar.ScrollInfo.nPos;
+      FTracking.GrabOffset = Along - FTracking.ThumbStart;
+      FTracking.LastTrackPos = Bar.ScrollInfo.nPos;
       SetCapture(FHandle);
       return true;
     default:
       if (!Enabled) break;
-      Tracking.ShownPressedPart = Tracking.PressedPart;
+      FTracking.ShownPressedPart = FTracking.PressedPart;
       RepaintBar(Bar);
       SetCapture(FHandle);
-      SendScrollCode(Tracking.ScrollMessage, Tracking.PressedPart, 0);
-      if (Tracking.TrackedWindow == FHandle && Tracking.PressedPart != sbpNone)
-        Tracking.RepeatTimerId = SetTimer(FHandle, FirstRepeatTimer, FirstRepeatInterval, nullptr);
+      SendScrollCode(FTracking.ScrollMessage, FTracking.PressedPart, 0);
+      if (FTracking.PressedPart != sbpNone) SetTimer(FHandle, FirstRepeatTimer, FirstRepeatInterval, nullptr);
       return true;
   }
-  Tracking.PressedPart = sbpNone;
-  Tracking.PressedBar = -1;
+  FTracking.PressedPart = sbpNone;
+  FTracking.PressedBar = -1;
   return true;
 }
 
@@ -538,15 +514,15 @@ void TacScrollWnd::MouseMovePressed(POINT Screen) {
     DragThumbTo(Screen);
     return;
   }
-  TacScrollBar& Bar = Tracking.PressedBar == 1 ? sBarVert : sBarHorz;
-  const int Under = PartAt(Bar, Screen, false) == Tracking.PressedPart ? Tracking.PressedPart : sbpNone;
-  if (Under == Tracking.ShownPressedPart) return;
-  Tracking.ShownPressedPart = Under;
+  TacScrollBar& Bar = FTracking.PressedBar == 1 ? sBarVert : sBarHorz;
+  const int Under = PartAt(Bar, Screen, false) == FTracking.PressedPart ? FTracking.PressedPart : sbpNone;
+  if (Under == FTracking.ShownPressedPart) return;
+  FTracking.ShownPressedPart = Under;
   RepaintBar(Bar);
 }
 
 void TacScrollWnd::RepeatTick(bool First) {
-  if (Tracking.TrackedWindow != FHandle || Tracking.PressedPart == sbpNone) {
+  if (FTracking.PressedPart == sbpNone) {
     KillTimer(FHandle, First ? FirstRepeatTimer : RepeatTimer);
     return;
   }
@@ -556,37 +532,36 @@ void TacScrollWnd::RepeatTick(bool First) {
   }
   if (First) {
     KillTimer(FHandle, FirstRepeatTimer);
-    Tracking.RepeatTimerId = SetTimer(FHandle, RepeatTimer, RepeatInterval, nullptr);
+    SetTimer(FHandle, RepeatTimer, RepeatInterval, nullptr);
   }
   POINT Cursor{};
   GetCursorPos(&Cursor);
   MouseMovePressed(Cursor);
-  if (Tracking.ShownPressedPart == Tracking.PressedPart)
-    SendScrollCode(Tracking.ScrollMessage, Tracking.PressedPart, 0);
+  if (FTracking.ShownPressedPart == FTracking.PressedPart)
+    SendScrollCode(FTracking.ScrollMessage, FTracking.PressedPart, 0);
 }
 
 void TacScrollWnd::ReleasePress() {
-  const int Pressed = Tracking.PressedPart;
-  const UINT Msg = Tracking.ScrollMessage;
-  TacScrollBar& Bar = Tracking.PressedBar == 1 ? sBarVert : sBarHorz;
+  const int Pressed = FTracking.PressedPart;
+  const UINT Msg = FTracking.ScrollMessage;
+  TacScrollBar& Bar = FTracking.PressedBar == 1 ? sBarVert : sBarHorz;
   // Cleared first: releasing the capture comes back here as WM_CAPTURECHANGED.
-  Tracking.PressedPart = sbpNone;
+  FTracking.PressedPart = sbpNone;
   if (GetCapture() == FHandle) ReleaseCapture();
   DontRepaint = true;
   if (fThumbTracking) {
-    SendScrollCode(Msg, SB_THUMBPOSITION, Tracking.LastTrackPos);
+    SendScrollCode(Msg, SB_THUMBPOSITION, FTracking.LastTrackPos);
     fThumbTracking = false;
-    SendScrollCode(Msg, SB_ENDSCROLL, Tracking.LastTrackPos);
+    SendScrollCode(Msg, SB_ENDSCROLL, FTracking.LastTrackPos);
   } else if (Pressed != sbpNone) {
     KillTimer(FHandle, FirstRepeatTimer);
     KillTimer(FHandle, RepeatTimer);
     SendScrollCode(Msg, SB_ENDSCROLL, 0);
   }
   DontRepaint = false;
-  Tracking.ShownPressedPart = sbpNone;
-  Tracking.RepeatTimerId = 0;
-  Tracking.ScrollMessage = 0;
-  Tracking.PressedBar = -1;
+  FTracking.ShownPressedPart = sbpNone;
+  FTracking.ScrollMessage = 0;
+  FTracking.PressedBar = -1;
   if (!Destroyed) {
     ReadScrollInfo(Bar);
     RepaintBar(Bar);
@@ -594,27 +569,27 @@ void TacScrollWnd::ReleasePress() {
 }
 
 void TacScrollWnd::DragThumbTo(POINT Screen) {
-  TacScrollBar& Bar = Tracking.PressedBar == 1 ? sBarVert : sBarHorz;
-  const RECT& R = Tracking.TrackRect;
+  TacScrollBar& Bar = FTracking.PressedBar == 1 ? sBarVert : sBarHorz;
+  const RECT& R = FTracking.TrackRect;
   const bool Vertical = Bar.Vertical();
   const int BarStart = Vertical ? R.top : R.left;
   const int BarEnd = Vertical ? R.bottom : R.right;
   const int Arrow = BarMetric(Bar, 0);
-  const int Start = DraggedThumbStart(Vertical ? Screen.y : Screen.x, Tracking.GrabOffset, BarStart, BarEnd,
-                                      Arrow, Tracking.ThumbLength);
+  const int Start = DraggedThumbStart(Vertical ? Screen.y : Screen.x, FTracking.GrabOffset, BarStart, BarEnd,
+                                      Arrow, FTracking.ThumbLength);
   if (HDC DC = GetWindowDC(FHandle)) {
     DrawBar(DC, Bar, Start - BarStart);
     ReleaseDC(FHandle, DC);
   }
   const int Track = BarEnd - BarStart - 2 * Arrow;
-  const int P = DragPosition(Bar.State(), Start - BarStart - Arrow, Track, Tracking.ThumbLength, Vertical);
+  const int P = DragPosition(Bar.State(), Start - BarStart - Arrow, Track, FTracking.ThumbLength, Vertical);
   const int Position = Bar.ScrollInfo.nMin + P;
-  if (Position == Tracking.LastTrackPos) return;
+  if (Position == FTracking.LastTrackPos) return;
   Bar.ScrollInfo.nTrackPos = Position;
   DontRepaint = true;
-  SendScrollCode(Tracking.ScrollMessage, SB_THUMBTRACK, Position);
+  SendScrollCode(FTracking.ScrollMessage, SB_THUMBTRACK, Position);
   DontRepaint = false;
-  Tracking.LastTrackPos = Position;
+  FTracking.LastTrackPos = Position;
 }
 
 // ---- Scroll messages ----
@@ -689,9 +664,9 @@ void TacScrollWnd::DrawBar(HDC DC, TacScrollBar& Bar, int ThumbStart) {
     // The dragged thumb is drawn pressed where it is dragged, nothing else hot or pressed.
     State.Thumb.Start = ThumbStart;
     State.PressedPart = sbpThumbTrack;
-  } else if (Tracking.TrackedWindow == FHandle) {
-    if (Tracking.PressedBar == Bar.nBarType) State.PressedPart = Tracking.ShownPressedPart;
-    if (Tracking.HotBar == Bar.nBarType) State.HotPart = Tracking.HotPart;
+  } else {
+    if (FTracking.PressedBar == Bar.nBarType) State.PressedPart = FTracking.ShownPressedPart;
+    if (FTracking.HotBar == Bar.nBarType) State.HotPart = FTracking.HotPart;
   }
   Bar.Painted = TacScrollBar::TPainted{State.Scroll, State.Enabled};
 

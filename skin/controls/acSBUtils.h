@@ -105,6 +105,23 @@ class TacScrollWnd {
   friend void DetachSkinnedScrollBars(TWinControl& Control);
   TacScrollWnd(TWinControl& Control, TsScrollWndData* SkinData);
 
+  // What the mouse does with this window's bars: one bar hot and one pressed at a time.
+  struct TTracking {
+    int PressedPart = sbpNone;
+    UINT ScrollMessage = 0;
+    int PressedBar = -1;
+    int HotBar = -1;
+    int ShownPressedPart = sbpNone;
+    int HotPart = sbpNone;
+    int PrevHotPart = sbpNone;
+    RECT HotBarRect{};
+    int ThumbStart = 0;  // screen coordinate along the bar
+    int ThumbLength = 0;
+    int GrabOffset = 0;
+    RECT TrackRect{};  // the pressed bar on the screen
+    int LastTrackPos = 0;
+  };
+
   TWinControl& FControl;
   HWND FHandle;
   std::unique_ptr<TsScrollWndData> FOwnSkinData;
@@ -115,6 +132,7 @@ class TacScrollWnd {
   bool FFreePending = false;
   int FBarPaints = 0;
   bool FPainting = false;
+  TTracking FTracking;
 
   void Hooked(TMessage& Message, const TMessageHookChain::TNext& Next);
   bool HandleMessage(TMessage& Message, const TMessageHookChain::TNext& Next);
@@ -134,6 +152,8 @@ class TacScrollWnd {
   // True when the bar has just become the hot one: the bars are to be repainted.
   bool Hover(int HitCode);
   void HoverTick();
+  // The hot bar, if any, is hot no longer (while no thumb is dragged): shown so at once.
+  void LeaveHotBar();
   bool Press(TMessage& Message);
   void MouseMovePressed(POINT Screen);
   void RepeatTick(bool First);

@@ -390,6 +390,37 @@ TEST_F(SkinnedScrollBars, AtRestOverTheBarNothingIsRepaintedAfterTheFirst) {
   EXPECT_FALSE(TimerRunning(0xFFF2));
 }
 
+TEST_F(SkinnedScrollBars, TheMouseGoingToAnotherWindowsBarLeavesTheFirstOne) {
+  TMemo* Other = new TMemo(Form);
+  Other->SetParent(Form);
+  Other->SetBounds(220, 10, 150, 160);
+  Other->SetScrollBars(TScrollStyle::ssVertical);
+  TacScrollWnd* OtherBars = AttachSkinnedScrollBars(*Other, nullptr);
+  FillLines(200);
+  Other->SetText(Memo->Text());
+  Pump(50ms);
+  constexpr COLORREF Thumb = RGB(255, 255, 0);
+  constexpr COLORREF HotThumb = RGB(0, 255, 255);
+  const int Arrow = GetSystemMetrics(SM_CXVSCROLL);
+  const POINT OnThumb = At(8, Arrow + 1);
+  const POINT OnOtherThumb{OtherBars->VertBarRect().left + 8, OtherBars->VertBarRect().top + Arrow + 1};
+  MouseTo(OnThumb);
+  Pump(150ms);
+  ASSERT_EQ(ScreenPixel(OnThumb), HotThumb);
+  ASSERT_EQ(ScreenPixel(OnOtherThumb), Thumb);
+  MouseTo(OnOtherThumb);
+  Pump(150ms);
+  EXPECT_EQ(ScreenPixel(OnOtherThumb), HotThumb);
+  EXPECT_EQ(ScreenPixel(OnThumb), Thumb);
+  EXPECT_FALSE(TimerRunning(0xFFF2));
+  // And back: each window keeps its own hot bar.
+  MouseTo(OnThumb);
+  Pump(150ms);
+  EXPECT_EQ(ScreenPixel(OnThumb), HotThumb);
+  EXPECT_EQ(ScreenPixel(OnOtherThumb), Thumb);
+  EXPECT_FALSE(KillTimer(Other->Handle(), 0xFFF2));
+}
+
 TEST_F(SkinnedScrollBars, DetachingGivesTheWindowItsOwnBarBack) {
   DetachSkinnedScrollBars(*Memo);
   EXPECT_EQ(SkinnedScrollBarsOf(Memo->Handle()), nullptr);
