@@ -114,9 +114,8 @@ void TacScrollWnd::Release() {
   Destroyed = true;
   FHook.Reset();
   const bool Pressed = FTracking.PressedPart != sbpNone;
-  KillTimer(FHandle, HoverTimer);
-  KillTimer(FHandle, FirstRepeatTimer);
-  KillTimer(FHandle, RepeatTimer);
+  FHoverTimer.reset();
+  FRepeatTimer.reset();
   FTracking = TTracking{};
   if (Pressed && GetCapture() == FHandle) ReleaseCapture();
   if (GetPropW(FHandle, SkinSubclassProperty) == this) RemovePropW(FHandle, SkinSubclassProperty);
@@ -432,7 +431,7 @@ bool TacScrollWnd::Hover(int HitCode) {
   FTracking.PrevHotPart = sbpNone;
   FTracking.HotBarRect = Bar == 1 ? VertBarRect() : HorzBarRect();
   FTracking.HotBar = Bar;
-  SetTimer(FHandle, HoverTimer, HoverInterval, nullptr);
+  FHoverTimer.emplace(FHandle, HoverTimer, HoverInterval);
   return true;
 }
 
@@ -452,7 +451,7 @@ void TacScrollWnd::HoverTick() {
 
 void TacScrollWnd::LeaveHotBar() {
   if (fThumbTracking || FTracking.HotBar < 0) return;
-  KillTimer(FHandle, HoverTimer);
+  FHoverTimer.reset();
   FTracking.HotBar = -1;
   FTracking.HotPart = sbpNone;
   FTracking.PrevHotPart = sbpNone;
@@ -501,7 +500,8 @@ bool TacScrollWnd::Press(TMessage& Message) {
       RepaintBar(Bar);
       SetCapture(FHandle);
       SendScrollCode(FTracking.ScrollMessage, FTracking.PressedPart, 0);
-      if (FTracking.PressedPart != sbpNone) SetTimer(FHandle, FirstRepeatTimer, FirstRepeatInterval, nullptr);
+      if (FTracking.PressedPart != sbpNone)
+        FRepeatTimer.emplace(FHandle, FirstRepeatTimer, FirstRepeatInterval);
       return true;
   }
   FTracking.PressedPart = sbpNone;
@@ -523,17 +523,14 @@ void TacScrollWnd::MouseMovePressed(POINT Screen) {
 
 void TacScrollWnd::RepeatTick(bool First) {
   if (FTracking.PressedPart == sbpNone) {
-    KillTimer(FHandle, First ? FirstRepeatTimer : RepeatTimer);
+    FRepeatTimer.reset();
     return;
   }
   if (!LeftButtonDown()) {
     ReleasePress();
     return;
   }
-  if (First) {
-    KillTimer(FHandle, FirstRepeatTimer);
-    SetTimer(FHandle, RepeatTimer, RepeatInterval, nullptr);
-  }
+  if (First) FRepeatTimer.emplace(FHandle, RepeatTimer, RepeatInterval);
   POINT Cursor{};
   GetCursorPos(&Cursor);
   MouseMovePressed(Cursor);
@@ -554,8 +551,7 @@ void TacScrollWnd::ReleasePress() {
     fThumbTracking = false;
     SendScrollCode(Msg, SB_ENDSCROLL, FTracking.LastTrackPos);
   } else if (Pressed != sbpNone) {
-    KillTimer(FHandle, FirstRepeatTimer);
-    KillTimer(FHandle, RepeatTimer);
+    FRepeatTimer.reset();
     SendScrollCode(Msg, SB_ENDSCROLL, 0);
   }
   DontRepaint = false;
@@ -577,10 +573,8 @@ void TacScrollWnd::DragThumbTo(POINT Screen) {
   const int Arrow = BarMetric(Bar, 0);
   const int Start = DraggedThumbStart(Vertical ? Screen.y : Screen.x, FTracking.GrabOffset, BarStart, BarEnd,
                                       Arrow, FTracking.ThumbLength);
-  if (HDC DC = GetWindowDC(FHandle)) {
-    DrawBar(DC, Bar, Start - BarStart);
-    ReleaseDC(FHandle, DC);
-  }
+  if (const TWindowDC DC(FHandle, TWindowDC::TArea::Window); DC.Get())
+    DrawBar(DC.Get(), Bar, Start - BarStart);
   const int Track = BarEnd - BarStart - 2 * Arrow;
   const int P = DragPosition(Bar.State(), Start - BarStart - Arrow, Track, FTracking.ThumbLength, Vertical);
   const int Position = Bar.ScrollInfo.nMin + P;
@@ -613,18 +607,14 @@ void TacScrollWnd::SyncScrollBars(bool Repaint) {
   ReadScrollInfo(sBarHorz);
   ReadScrollInfo(sBarVert);
   if (!Repaint) return;
-  if (HDC DC = GetWindowDC(FHandle)) {
-    DrawScrollBars(DC);
-    ReleaseDC(FHandle, DC);
-  }
+  if (const TWindowDC DC(FHandle, TWindowDC::TArea::Window); DC.Get()) DrawScrollBars(DC.Get());
 }
 
 void TacScrollWnd::RepaintBar(TacScrollBar& Bar) {
   if (FSkinData->Updating() || !IsWindowVisible(FHandle) || !FSkinData->Skinned()) return;
-  if (HDC DC = GetWindowDC(FHandle)) {
+  if (const TWindowDC DC(FHandle, TWindowDC::TArea::Window); DC.Get()) {
     ReadScrollInfo(Bar);
-    DrawBar(DC, Bar, -1);
-    ReleaseDC(FHandle, DC);
+    DrawBar(DC.Get(), Bar, -1);
   }
 }
 

@@ -22,6 +22,7 @@
 #include <memory>
 #include <optional>
 
+#include "framework/Handles.h"
 #include "framework/MessageHookChain.h"
 #include "skin/controls/core/ScrollBarGeometry.h"
 
@@ -133,6 +134,8 @@ class TacScrollWnd {
   int FBarPaints = 0;
   bool FPainting = false;
   TTracking FTracking;
+  std::optional<TWindowTimer> FHoverTimer;   // while a bar is hot
+  std::optional<TWindowTimer> FRepeatTimer;  // the first repeat of a pressed part, then the next ones
 
   void Hooked(TMessage& Message, const TMessageHookChain::TNext& Next);
   bool HandleMessage(TMessage& Message, const TMessageHookChain::TNext& Next);

@@ -421,6 +421,20 @@ TEST_F(SkinnedScrollBars, TheMouseGoingToAnotherWindowsBarLeavesTheFirstOne) {
   EXPECT_FALSE(KillTimer(Other->Handle(), 0xFFF2));
 }
 
+TEST_F(SkinnedScrollBars, DetachingDuringAPressOverTheHotBarLeavesNoTimerAndNoCapture) {
+  FillLines(200);
+  MouseTo(At(8, Bar().bottom - Bar().top - 5));
+  Pump(30ms);
+  LeftButton(true);
+  Pump(450ms);
+  ASSERT_EQ(GetCapture(), Memo->Handle());
+  DetachSkinnedScrollBars(*Memo);
+  EXPECT_NE(GetCapture(), Memo->Handle());
+  EXPECT_FALSE(TimerRunning(0xFFF2));
+  EXPECT_FALSE(TimerRunning(0xFFFD));
+  EXPECT_FALSE(TimerRunning(0xFFFE));
+}
+
 TEST_F(SkinnedScrollBars, DetachingGivesTheWindowItsOwnBarBack) {
   DetachSkinnedScrollBars(*Memo);
   EXPECT_EQ(SkinnedScrollBarsOf(Memo->Handle()), nullptr);
