@@ -6,7 +6,6 @@
 #include <windowsx.h>
 
 #include <algorithm>
-#include <vector>
 
 #include "framework/Application.h"
 #include "framework/Colors.h"
@@ -16,8 +15,8 @@
 #include "framework/ProgramArguments.h"
 #include "framework/SystemBindings.h"
 #include "gfx/PixelCopy.h"
-#include "skin/frame/RegionRects.h"
 #include "skin/frame/win32/FramePictureCopies.h"
+#include "skin/frame/win32/FrameRegion.h"
 #include "skin/frame/win32/PreviewHandshake.h"
 #include "skin/frame/win32/SysMenuDrop.h"
 #include "skin/frame/win32/acGlow.h"
@@ -63,15 +62,6 @@ HICON FormIcon(HWND Window) {
   return LoadIconW(nullptr, IDI_APPLICATION);
 }
 
-TUniqueRegion RegionOf(const std::vector<TRect>& Rects) {
-  TUniqueRegion Region(CreateRectRgn(0, 0, 0, 0));
-  for (const TRect& R : Rects) {
-    const TUniqueRegion Part(CreateRectRgn(R.Left, R.Top, R.Right, R.Bottom));
-    CombineRgn(Region.Get(), Region.Get(), Part.Get(), RGN_OR);
-  }
-  return Region;
-}
-
 int StateCount(const TsSkinStore& Store, int SkinIndex) {
   return Store.IsValidSkinIndex(SkinIndex) ? Store.gd()[static_cast<std::size_t>(SkinIndex)].States : 0;
 }
@@ -108,8 +98,8 @@ bool TsSkinProvider::Skinned() const {
 
 TFrameForm TsSkinProvider::FrameForm(const TFrameMetrics& Metrics) const {
   const TFormBorderStyle Border = FForm->BorderStyle();
-  const bool ShowIcon =
-      FHadSysMenu && (Border == TFormBorderStyle::bsSingle || Border == TFormBorderStyle::bsSizeable);
+  const bool ShowIcon = FSystemFrame.HadSysMenu() &&
+                        (Border == TFormBorderStyle::bsSingle || Border == TFormBorderStyle::bsSizeable);
   return FrameFormOf(Metrics, ShowIcon, ButtonLooks());
 }
 
@@ -117,7 +107,7 @@ TCaptionButtonLooks TsSkinProvider::ButtonLooks() const {
   TCaptionButtonLooks Looks =
       CaptionButtonLooks(SysMenuFormOf(*FForm), FForm->BorderIcons().Contains(TBorderIcon::biHelp));
   // A form that came without the system menu shows no buttons, whatever its icons say.
-  if (!FHadSysMenu)
+  if (!FSystemFrame.HadSysMenu())
     for (TCaptionButtonLook& Look : Looks) Look.Visible = false;
   return Looks;
 }
@@ -143,16 +133,9 @@ void TsSkinProvider::PrepareForm() {
   const HWND Window = Handle();
   if (!Window || !FCommonData.Skinned(true)) return;
   RefreshIndexes();
-  const LONG_PTR Style = StyleOf(Window);
-  if (Style & WS_SYSMENU) {
-    FHadSysMenu = true;
-    SystemMenu = GetSystemMenu(Window, FALSE);
-    // Without it the system draws no caption buttons and no icon of its own.
-    SetWindowLongPtrW(Window, GWL_STYLE, Style & ~static_cast<LONG_PTR>(WS_SYSMENU));
-  }
+  FSystemFrame.Take(Window);
   if (UseGlobalColor) FForm->SetColor(FCommonData.SkinManager()->Store().GetGlobalColor());
   FPrepared = true;
-  FFrameTaken = true;
   FCommonData.BGChanged = true;
   RgnChanged = true;
 }
@@ -176,17 +159,9 @@ void TsSkinProvider::RestoreSystemFrame() {
   FButtons.Reset();
   FAnimator.Stop();
   LayerForm.Remove();
-  if (!FFrameTaken || !Window) return;
-  FFrameTaken = false;
+  if (!FSystemFrame.Taken() || !Window) return;
   FPrepared = false;
-  if (FHadSysMenu) SetWindowLongPtrW(Window, GWL_STYLE, StyleOf(Window) | WS_SYSMENU);
-  // The system takes the icon again for its own caption.
-  if (const auto Small = reinterpret_cast<HICON>(SendMessageW(Window, WM_GETICON, ICON_SMALL, 0)))
-    SendMessageW(Window, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(Small));
-  SetWindowRgn(Window, nullptr, FALSE);
-  SetWindowPos(Window, nullptr, 0, 0, 0, 0,
-               SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
-  RedrawWindow(Window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
+  FSystemFrame.GiveBack(Window);
 }
 
 void TsSkinProvider::RefreshIndexes() {
@@ -280,27 +255,12 @@ void TsSkinProvider::UpdateRegion() {
   if (RgnChanging || !Window) return;
   RgnChanging = true;
   RgnChanged = false;
-  const TFrameMetrics M = Metrics();
-  if (UseExtBorders()) {
-    // The border window carries the frame: the form shows only its client area.
-    POINT Origin{0, 0};
-    ClientToScreen(Window, &Origin);
-    const TPoint At = WindowPoint(M, {Origin.x, Origin.y});
-    TUniqueRegion Client0(CreateRectRgn(At.X, At.Y, At.X + M.ClientWidth, At.Y + M.ClientHeight));
-    if (SetWindowRgn(Window, Client0.Get(), FALSE)) Client0.Release();
-    RgnChanging = false;
-    return;
-  }
-  const TsSkinStore& Store = FCommonData.SkinManager()->Store();
-  const int TitleBorder = Store.IsValidSkinIndex(FTitleSkinIndex)
-                              ? Store.gd()[static_cast<std::size_t>(FTitleSkinIndex)].BorderIndex
-                              : -1;
-  const int W = M.Window.Width();
-  const int H = M.Window.Height();
-  TUniqueRegion Region = RegionOf(
-      WindowRegionRects(W, H, CollectRegionRects(Store, FCommonData.BorderIndex, TitleBorder, W, H)));
-  // The system owns the region once it has taken it.
-  if (SetWindowRgn(Window, Region.Get(), FALSE)) Region.Release();
+  // With a border window carrying the frame, the form shows only its client area.
+  if (UseExtBorders())
+    SetClientRegion(Window, Metrics());
+  else
+    SetFrameRegion(Window, Metrics(), FCommonData.SkinManager()->Store(), FCommonData.BorderIndex,
+                   FTitleSkinIndex);
   RgnChanging = false;
 }
 
@@ -312,7 +272,7 @@ void TsSkinProvider::TellChildren(int Code) {
 
 void TsSkinProvider::DropSysMenu(int X, int Y) {
   const HWND Window = Handle();
-  if (!SystemMenu || !Window) return;
+  if (!FSystemFrame.SystemMenu() || !Window) return;
   ::DropSysMenu(Window, SysMenuFormOf(*FForm), {X, Y}, FCommonData.SkinManager()->SkinnedPopups);
 }
 
@@ -327,7 +287,7 @@ void TsSkinProvider::NewWndProc(TMessage& Message, const TMessageHookChain::TNex
     // A window made anew has the system's frame again: it is set up at its first paint.
     Next(Message);
     FPrepared = false;
-    FFrameTaken = false;
+    FSystemFrame.Forget();
     RgnChanged = true;
     FCommonData.BGChanged = true;
     return;

@@ -32,6 +32,7 @@
 #include "skin/frame/win32/DisabledCover.h"
 #include "skin/frame/win32/FormAnimator.h"
 #include "skin/frame/win32/FramePainter.h"
+#include "skin/frame/win32/SystemFrameTakeover.h"
 #include "skin/frame/win32/WindowFrameMetrics.h"
 #include "skin/frame/win32/acBorderForm.h"
 #include "skin/frame/win32/acCtrlAdapter.h"
@@ -110,13 +111,10 @@ class TsSkinProvider : public TComponent,
   bool RightPressed = false;
   bool RgnChanged = true;
   bool RgnChanging = false;
-  // The form had WS_SYSMENU before it was skinned; it gets it back unskinned.
-  bool FHadSysMenu = false;
+  // Set up for the skin in use; a new skin clears it to prepare the form again.
   bool FPrepared = false;
-  // PrepareForm took the system's frame (WS_SYSMENU, then a region): RestoreSystemFrame
-  // gives it back. Apart from FPrepared, which a new skin clears to prepare the form again.
-  bool FFrameTaken = false;
-  HMENU SystemMenu = nullptr;  // the window's own, lent
+  // PrepareForm takes the system's frame; RestoreSystemFrame gives it back.
+  TSystemFrameTakeover FSystemFrame;
   TDisabledCover LayerForm;
   std::optional<TacCtrlAdapter> Adapter;
   // After OnAnimationFrame, which it refers to.
