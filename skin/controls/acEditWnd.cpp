@@ -284,15 +284,17 @@ bool TacEditWnd::SkinCommand(TMessage& Message, const TMessageHookChain::TNext& 
   switch (SkinCommandCode(Message.WParam)) {
     case SKC_REPAINT:
       Next(Message);
-      if (Hooked() && Message.LParam == reinterpret_cast<LPARAM>(FSkinData.SkinManager())) SetSkinParams();
+      if (Hooked() && ManagerOf(Message) == FSkinData.SkinManager()) SetSkinParams();
       return true;
     case SKC_QUERY_SKINNED:
       Message.Result = 1;
       return true;
     case SKC_QUERY_BG_INFO:
-      if (!Message.LParam) return false;
-      AnswerBackground(*reinterpret_cast<BackgroundInfo*>(Message.LParam));
-      return true;
+      if (BackgroundInfo* Info = BackgroundQueryOf(Message)) {
+        AnswerBackground(*Info);
+        return true;
+      }
+      return false;
     case SKC_PREPARE_CACHE:
       RefreshGeometry();
       if (RenderEditFrame(FSkinData, Window())) FSkinData.RefreshCorners(FrameState(FSkinData), bcAllCorners);

@@ -67,7 +67,7 @@ TColor TsCustomLabel::SkinStateFontColor() {
   TacStateSectionQuery Query;
   Query.State = 0;
   Query.R = {0, 0, Width(), Height()};
-  const LRESULT Reply = PerformSkinCommand(this, SKC_QUERY_STATE_SECTION, reinterpret_cast<LPARAM>(&Query));
+  const LRESULT Reply = PerformSkinCommand(this, SKC_QUERY_STATE_SECTION, PackStateSectionQuery(Query));
   int Section = Query.SkinIndex;
   if (Reply == -1) Section = FSkinIndex;
   if (Reply == 0) return Parent() ? Parent()->Font().Color() : Font().Color();
@@ -132,11 +132,13 @@ bool TsCustomLabel::SkinCommand(TMessage& Message) {
       FSkinIndex = -1;
       Invalidate();
       return true;
-    case SKC_QUERY_STATE_SECTION:
-      if (!ActiveStore() || !Parent() || !Message.LParam) return false;
-      OffsetRect(&reinterpret_cast<TacStateSectionQuery*>(Message.LParam)->R, Left(), Top());
-      Message.Result = SendSkinCommandTo(Parent(), SKC_QUERY_STATE_SECTION, Message.LParam);
+    case SKC_QUERY_STATE_SECTION: {
+      TacStateSectionQuery* Query = StateSectionQueryOf(Message);
+      if (!ActiveStore() || !Parent() || !Query) return false;
+      OffsetRect(&Query->R, Left(), Top());
+      Message.Result = SendSkinCommandTo(Parent(), SKC_QUERY_STATE_SECTION, PackStateSectionQuery(*Query));
       return true;
+    }
     default:
       return false;
   }

@@ -119,7 +119,7 @@ void TsMemo::SelectAll() {
 
 bool TsMemo::SkinCommand(TMessage& Message, const TMessageHookChain::TNext& Next) {
   if (!IsOwnSkinCommand(HandleAllocated() ? Handle() : nullptr, Message)) return false;
-  const bool FromOurs = Message.LParam == reinterpret_cast<LPARAM>(FCommonData.SkinManager());
+  const bool FromOurs = ManagerOf(Message) == FCommonData.SkinManager();
   switch (SkinCommandCode(Message.WParam)) {
     case SKC_SKIN_REMOVED:
       Next(Message);

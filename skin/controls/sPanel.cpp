@@ -162,7 +162,7 @@ bool TsPanel::SkinCommand(TMessage& Message, const TMessageHookChain::TNext& Nex
   if (!IsOwnSkinCommand(HandleAllocated() ? Handle() : nullptr, Message)) return false;
   switch (SkinCommandCode(Message.WParam)) {
     case SKC_QUERY_BG_INFO:
-      if (Message.LParam) AnswerBackground(*reinterpret_cast<BackgroundInfo*>(Message.LParam));
+      if (BackgroundInfo* Info = BackgroundQueryOf(Message)) AnswerBackground(*Info);
       return true;
     case SKC_PREPARE_CACHE:
       if (!FCommonData.Updating() && FCommonData.BGChanged && !PrepareCache()) FCommonData.FUpdating = true;

@@ -169,7 +169,7 @@ TEST_F(BackgroundExchange, TheWindowSystemCannotAskForABackground) {
   TsPanel* Panel = PanelWithPicture("HALF");
   BackgroundInfo Info;
   SendMessageW(Panel->Handle(), WM_SKINCOMMAND, SkinCommandWParam(SKC_QUERY_BG_INFO),
-               reinterpret_cast<LPARAM>(&Info));
+               PackBackgroundQuery(Info));
   EXPECT_EQ(Info.Kind, bkUnanswered);
 }
 

@@ -12,6 +12,7 @@
 #include "framework/Form.h"
 #include "skin/controls/sPanel.h"
 #include "skin/render/MaskPaint.h"
+#include "skin/render/win32/BackgroundExchange.h"
 #include "skin/store/win32/SkinCommands.h"
 #include "skin/store/win32/sSkinManager.h"
 #include "tests/win/SkinTestSupport.h"
@@ -152,7 +153,7 @@ TEST_F(CommonDataPicture, AnOuterEffectIsPaintedIntoTheParentsPictureAroundTheCo
   BackgroundInfo Info;
   Info.Picture = Picture;
   Info.Kind = bkPicture;
-  SendSkinCommand(Shadowed->Handle(), SKC_PAINT_OUTER_EFFECT, reinterpret_cast<LPARAM>(&Info));
+  SendSkinCommand(Shadowed->Handle(), SKC_PAINT_OUTER_EFFECT, PackOuterEffectTarget(Info));
   // Over 0x102030 at opacity 255 and full coverage (w = 254): blue (0x30 + 255 * 254) >> 8 =
   // 253, green and red 0.
   constexpr TPixel32 Painted = 0xFF0000FDu;
@@ -167,7 +168,7 @@ TEST_F(CommonDataPicture, AnOuterEffectIsPaintedIntoTheParentsPictureAroundTheCo
   constexpr TPixel32 Now = 0xFF405060u;
   Picture.Fill(Now);
   SendSkinMessage(Shadowed->Handle(),
-                  SkinCommandMessage(SKC_PAINT_OUTER_EFFECT, reinterpret_cast<LPARAM>(&Info), 1));
+                  SkinCommandMessage(SKC_PAINT_OUTER_EFFECT, PackOuterEffectTarget(Info), 1));
   EXPECT_EQ(Picture.Row(15)[15], Back);
   EXPECT_EQ(Picture.Row(9)[9], Painted);
   EXPECT_EQ(Picture.Row(8)[8], Now);

@@ -23,6 +23,7 @@
 #include "skin/frame/win32/StateFading.h"
 #include "skin/frame/win32/acGlow.h"
 #include "skin/render/CacheInfo.h"
+#include "skin/render/win32/BackgroundExchange.h"
 #include "skin/store/win32/SkinCommands.h"
 #include "skin/store/win32/sSkinManager.h"
 #include "tests/win/SkinTestSupport.h"
@@ -126,7 +127,7 @@ TEST_F(CommonData, SetSectionTakesAStringAndRefusesNone) {
   EXPECT_EQ(SendSkinCommand(Panel->Handle(), SKC_SET_SECTION, 0), 0);
   EXPECT_EQ(Panel->SkinData().SkinSection(), "");
   const std::string Glass = "glass";
-  EXPECT_EQ(SendSkinCommand(Panel->Handle(), SKC_SET_SECTION, reinterpret_cast<LPARAM>(&Glass)), 1);
+  EXPECT_EQ(SendSkinCommand(Panel->Handle(), SKC_SET_SECTION, PackSectionToSet(Glass)), 1);
   EXPECT_EQ(Panel->SkinData().SkinSection(), "GLASS");
   EXPECT_EQ(Panel->SkinData().SkinIndex, Manager->Store().GetSkinIndex("GLASS"));
 }
@@ -153,17 +154,17 @@ TEST_F(CommonData, ASectionNameInOtherCaseIsAChangeStoredUpperCase) {
 TEST_F(CommonData, AButtonUnderTheMouseIsHotAPanelIsNot) {
   auto* Button = Make<TsButton>(*Form);
   auto* Panel = Make<TsPanel>(*Form);
-  SendSkinCommand(Panel->Handle(), SKC_MOUSE_ENTER, reinterpret_cast<LPARAM>(Manager));
+  SendSkinCommand(Panel->Handle(), SKC_MOUSE_ENTER, PackManager(Manager));
   EXPECT_EQ(Panel->SkinData().HotState(), 0);
   EXPECT_EQ(Manager->ActiveControl(), Panel->Handle());
-  SendSkinCommand(Button->Handle(), SKC_MOUSE_ENTER, reinterpret_cast<LPARAM>(Manager));
+  SendSkinCommand(Button->Handle(), SKC_MOUSE_ENTER, PackManager(Manager));
   EXPECT_EQ(Button->SkinData().HotState(), 1);
   EXPECT_EQ(Manager->ActiveControl(), Button->Handle());
-  SendSkinCommand(Button->Handle(), SKC_MOUSE_LEAVE, reinterpret_cast<LPARAM>(Manager));
+  SendSkinCommand(Button->Handle(), SKC_MOUSE_LEAVE, PackManager(Manager));
   EXPECT_EQ(Button->SkinData().HotState(), 0);
   // With the manager's NoMouseHover nothing gets hot by the mouse.
   Manager->Options.NoMouseHover = true;
-  SendSkinCommand(Button->Handle(), SKC_MOUSE_ENTER, reinterpret_cast<LPARAM>(Manager));
+  SendSkinCommand(Button->Handle(), SKC_MOUSE_ENTER, PackManager(Manager));
   EXPECT_EQ(Button->SkinData().HotState(), 0);
   EXPECT_FALSE(Button->SkinData().FMouseAbove);
 }
@@ -210,7 +211,7 @@ TEST_F(CommonData, AnEditTakesTheHotColoursWithTheFocusAndTheNormalOnesWithoutIt
 TEST_F(CommonData, HoverLeavesAnEditsColoursAlone) {
   auto* Edit = Make<TsEdit>(*Form);
   Edit->SetColor(clYellow);
-  SendSkinCommand(Edit->Handle(), SKC_MOUSE_ENTER, reinterpret_cast<LPARAM>(Manager));
+  SendSkinCommand(Edit->Handle(), SKC_MOUSE_ENTER, PackManager(Manager));
   EXPECT_EQ(Edit->SkinData().HotState(), 0);
   EXPECT_EQ(Edit->Color(), clYellow);
 }
@@ -222,7 +223,7 @@ TEST_F(CommonData, CustomColoursKeepTheApplicationsOwnAndRemovingTheSkinGivesThe
   Custom->SkinData().SetCustomFont(true);
   Custom->SetColor(clYellow);
   Custom->Font().SetColor(clGreen);
-  SendSkinCommand(Plain->Handle(), SKC_REPAINT, reinterpret_cast<LPARAM>(Manager));
+  SendSkinCommand(Plain->Handle(), SKC_REPAINT, PackManager(Manager));
   EXPECT_EQ(Plain->Color(), 0x333333);
   EXPECT_EQ(Plain->Font().Color(), 0x0000FF);
   Manager->SetActive(false);
@@ -368,7 +369,7 @@ TEST_F(CommonData, TheSectionUnderAPartIsTheFirstOneNotSeenThrough) {
   const int PanelIndex = Manager->Store().GetSkinIndex("PANEL");
   const auto Ask = [](TControl* Control, int State, TacStateSectionQuery& Query) {
     Query.State = State;
-    return SendSkinCommandTo(Control, SKC_QUERY_STATE_SECTION, reinterpret_cast<LPARAM>(&Query));
+    return SendSkinCommandTo(Control, SKC_QUERY_STATE_SECTION, PackStateSectionQuery(Query));
   };
   TacStateSectionQuery Query;
   Query.R = {1, 2, 3, 4};
@@ -421,16 +422,16 @@ TEST_F(CommonData, AMemosScrollBarsStartAtTheSystemSizesAndANewSizeMeasuresTheFr
 
 TEST_F(CommonData, AWindowedControlIsAnnouncedToItsFormOnceWhenLoadedAndWhenAChildWindowComes) {
   Form->HandleNeeded();
-  std::vector<LPARAM> Announced;
+  std::vector<const TControl*> Announced;
   const TMessageHook Listening = Form->AddMessageHook([&](TMessage& Message, const TMessageHookChain::TNext& Next) {
     if (Message.Msg == WM_SKINCOMMAND && SkinCommandCode(Message.WParam) == SKC_ADD_CONTROL)
-      Announced.push_back(Message.LParam);
+      Announced.push_back(ControlOf(Message));
     Next(Message);
   });
   auto* Outer = Make<TsPanel>(*Form);
   auto* Button = Make<TsButton>(*Outer);
   const auto Times = [&](TControl* Control) {
-    return std::count(Announced.begin(), Announced.end(), reinterpret_cast<LPARAM>(Control));
+    return std::count(Announced.begin(), Announced.end(), Control);
   };
   EXPECT_EQ(Times(Button), 1);
   // The panel once loaded, and again when the button's window was made in it, so that the
@@ -440,7 +441,7 @@ TEST_F(CommonData, AWindowedControlIsAnnouncedToItsFormOnceWhenLoadedAndWhenAChi
   Announced.clear();
   const HWND Child = CreateWindowExW(0, L"STATIC", L"", WS_CHILD, 0, 0, 5, 5, Button->Handle(), nullptr, nullptr, nullptr);
   ASSERT_NE(Child, nullptr);
-  EXPECT_EQ(Announced, (std::vector<LPARAM>{reinterpret_cast<LPARAM>(Button)}));
+  EXPECT_EQ(Announced, (std::vector<const TControl*>{Button}));
   DestroyWindow(Child);
   // Not skinned: nothing.
   Announced.clear();
@@ -546,13 +547,13 @@ TEST_F(CommonData, AChildAskingAHoveredEditForItsBackgroundGetsTheHotState) {
   auto* Edit = Make<TsEdit>(*Form);
   const auto Asked = [&] {
     BackgroundInfo Info;
-    SendSkinCommand(Edit->Handle(), SKC_QUERY_BG_INFO, reinterpret_cast<LPARAM>(&Info));
+    SendSkinCommand(Edit->Handle(), SKC_QUERY_BG_INFO, PackBackgroundQuery(Info));
     EXPECT_EQ(Info.Kind, bkColor);
     return Info.Color;
   };
   EXPECT_EQ(Asked(), 0x333333u);
   // Hover leaves an edit's own state normal, but not what its children see.
-  SendSkinCommand(Edit->Handle(), SKC_MOUSE_ENTER, reinterpret_cast<LPARAM>(Manager));
+  SendSkinCommand(Edit->Handle(), SKC_MOUSE_ENTER, PackManager(Manager));
   EXPECT_EQ(Edit->SkinData().HotState(), 0);
   EXPECT_EQ(Asked(), 0x00AA00u);
 }
@@ -564,12 +565,12 @@ TEST_F(CommonData, EnteringAContainerTakesTheMouseFromItsGraphicChildrenButTheOn
   Image->SetParent(Button);
   Image->Loaded();
   Image->SkinData().SetSkinSection("BUTTON");
-  SendSkinCommandTo(Image, SKC_MOUSE_ENTER, reinterpret_cast<LPARAM>(Manager));
+  SendSkinCommandTo(Image, SKC_MOUSE_ENTER, PackManager(Manager));
   ASSERT_TRUE(Image->SkinData().FMouseAbove);
   Button->Perform(CM_MOUSEENTER, 0, reinterpret_cast<LPARAM>(static_cast<TControl*>(Image)));
   EXPECT_TRUE(Image->SkinData().FMouseAbove);
-  SendSkinCommand(Button->Handle(), SKC_MOUSE_LEAVE, reinterpret_cast<LPARAM>(Manager));
-  SendSkinCommand(Button->Handle(), SKC_MOUSE_ENTER, reinterpret_cast<LPARAM>(Manager));
+  SendSkinCommand(Button->Handle(), SKC_MOUSE_LEAVE, PackManager(Manager));
+  SendSkinCommand(Button->Handle(), SKC_MOUSE_ENTER, PackManager(Manager));
   EXPECT_FALSE(Image->SkinData().FMouseAbove);
   EXPECT_TRUE(Button->SkinData().FMouseAbove);
 }
@@ -582,13 +583,13 @@ TEST_F(CommonData, ALeaveWhileTheCursorIsStillOverTheControlIsIgnored) {
   POINT Centre{60, 35};
   ClientToScreen(Form->Handle(), &Centre);
   ASSERT_TRUE(SetCursorPos(Centre.x, Centre.y));
-  SendSkinCommand(Button->Handle(), SKC_MOUSE_ENTER, reinterpret_cast<LPARAM>(Manager));
-  SendSkinCommand(Button->Handle(), SKC_MOUSE_LEAVE, reinterpret_cast<LPARAM>(Manager));
+  SendSkinCommand(Button->Handle(), SKC_MOUSE_ENTER, PackManager(Manager));
+  SendSkinCommand(Button->Handle(), SKC_MOUSE_LEAVE, PackManager(Manager));
   EXPECT_TRUE(Button->SkinData().FMouseAbove);
   POINT Outside{200, 150};
   ClientToScreen(Form->Handle(), &Outside);
   ASSERT_TRUE(SetCursorPos(Outside.x, Outside.y));
-  SendSkinCommand(Button->Handle(), SKC_MOUSE_LEAVE, reinterpret_cast<LPARAM>(Manager));
+  SendSkinCommand(Button->Handle(), SKC_MOUSE_LEAVE, PackManager(Manager));
   EXPECT_FALSE(Button->SkinData().FMouseAbove);
 }
 

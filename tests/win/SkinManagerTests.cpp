@@ -231,7 +231,7 @@ TEST_F(SkinManager, UpdateSkinSectionBroadcastsTheUpperCaseName) {
    protected:
     void WndProc(TMessage& Message) override {
       if (Message.Msg == WM_SKINCOMMAND && SkinCommandCode(Message.WParam) == SKC_SECTION_CHANGED)
-        *Seen = reinterpret_cast<const char*>(Message.LParam);
+        *Seen = ChangedSectionOf(Message);
       TForm::WndProc(Message);
     }
   };

@@ -156,7 +156,7 @@ TEST_F(SkinnedButton, FocusedDuringItsHoverFadeItEndsHotWithItsFocusDots) {
 // shown or hidden: no picture of before is blended onto the screen afterwards.
 TEST_F(SkinnedButton, ARunningFadeStopsOnASkinChangeARepaintAndShowingOrHiding) {
   const HWND Window = Button->Handle();
-  const LPARAM FromManager = reinterpret_cast<LPARAM>(Manager);
+  const LPARAM FromManager = PackManager(Manager);
   const struct {
     const char* Name;
     std::function<void()> Deliver;

@@ -96,7 +96,7 @@ TEST_F(SkinnedLabel, APlainLabelAsksThePanelForItsSectionAndDrawsInItsTextColour
   TsLabel* Label = LabelOnPanel<TsLabel>(L"Address / IP test ping", 17, 7);
   TacStateSectionQuery Query;
   Query.R = {0, 0, Label->Width(), Label->Height()};
-  EXPECT_EQ(PerformSkinCommand(Label, SKC_QUERY_STATE_SECTION, reinterpret_cast<LPARAM>(&Query)), 1);
+  EXPECT_EQ(PerformSkinCommand(Label, SKC_QUERY_STATE_SECTION, PackStateSectionQuery(Query)), 1);
   EXPECT_EQ(Query.SkinIndex, Manager->Store().GetSkinIndex("PANEL"));
   EXPECT_EQ(Query.R.left, 17);
   EXPECT_EQ(Query.R.top, 7);

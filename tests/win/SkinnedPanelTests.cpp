@@ -340,7 +340,7 @@ TEST_F(SkinnedPanel, TheMouseEnteringThePanelIsTakenOnceAndItsLeavingOnce) {
   // A leave told again (the manager's and the window's own tracking both tell it) changes
   // nothing more.
   Panel->SkinData().BGChanged = false;
-  SendSkinCommand(Panel->Handle(), SKC_MOUSE_LEAVE, reinterpret_cast<LPARAM>(Manager));
+  SendSkinCommand(Panel->Handle(), SKC_MOUSE_LEAVE, PackManager(Manager));
   EXPECT_FALSE(Panel->SkinData().BGChanged);
   // And the next entry is taken again.
   MouseTo(Inside);

@@ -20,6 +20,7 @@
 #include "skin/frame/win32/PreviewHandshake.h"
 #include "skin/frame/win32/SysMenuDrop.h"
 #include "skin/frame/win32/acGlow.h"
+#include "skin/render/win32/BackgroundExchange.h"
 #include "skin/render/win32/ClipChildren.h"
 #include "skin/render/win32/GraphicChildren.h"
 #include "skin/store/win32/sSkinManager.h"
@@ -566,7 +567,7 @@ void TsSkinProvider::WMGetMinMaxInfo(TMessage& Message, const TMessageHookChain:
 
 bool TsSkinProvider::SkinCommand(TMessage& Message, const TMessageHookChain::TNext& Next) {
   if (!IsOwnSkinCommand(Handle(), Message)) return false;
-  const bool OurManager = Message.LParam == reinterpret_cast<LPARAM>(FCommonData.SkinManager());
+  const bool OurManager = ManagerOf(Message) == FCommonData.SkinManager();
   switch (SkinCommandCode(Message.WParam)) {
     case SKC_QUERY_PROVIDER:
       Message.Result = reinterpret_cast<LRESULT>(this);
@@ -633,10 +634,10 @@ bool TsSkinProvider::SkinCommand(TMessage& Message, const TMessageHookChain::TNe
       RepaintFrame();
       return true;
     case SKC_QUERY_BG_INFO:
-      if (!Message.LParam) return false;
+      if (!BackgroundQueryOf(Message)) return false;
       // Unskinned, the form has no picture to lend: the question stays unanswered, and the
       // asker lets the form paint its background into it or takes the form's colour.
-      if (Skinned()) AnswerBackground(*reinterpret_cast<BackgroundInfo*>(Message.LParam), Metrics());
+      if (Skinned()) AnswerBackground(*BackgroundQueryOf(Message), Metrics());
       Message.Result = 0;
       return true;
     case SKC_QUERY_CLIENT_OFFSET: {

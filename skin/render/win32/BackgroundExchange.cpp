@@ -141,7 +141,7 @@ TColor ControlColorOf(const TsCommonData& SkinData, int State) {
 bool AskParentBackground(BackgroundInfo& Info, TWinControl* Parent, bool PaintNow) {
   ResetQuestion(Info, PaintNow);
   if (!Parent) return true;
-  SendSkinCommandTo(Parent, SKC_QUERY_BG_INFO, reinterpret_cast<LPARAM>(&Info));
+  SendSkinCommandTo(Parent, SKC_QUERY_BG_INFO, PackBackgroundQuery(Info));
   if (Info.Kind != bkUnanswered) return true;
   if (PaintNow) {
     MakeWindowPaintInto(WindowOf(Parent), Info);
@@ -155,7 +155,7 @@ bool AskParentBackground(BackgroundInfo& Info, TWinControl* Parent, bool PaintNo
 
 bool AskParentBackground(BackgroundInfo& Info, HWND Parent, bool PaintNow) {
   ResetQuestion(Info, PaintNow);
-  if (Parent) SendSkinCommand(Parent, SKC_QUERY_BG_INFO, reinterpret_cast<LPARAM>(&Info));
+  if (Parent) SendSkinCommand(Parent, SKC_QUERY_BG_INFO, PackBackgroundQuery(Info));
   if (Info.Kind != bkUnanswered) return true;
   if (PaintNow) {
     MakeWindowPaintInto(Parent, Info);

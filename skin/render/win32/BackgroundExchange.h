@@ -4,10 +4,23 @@
 #pragma once
 #include <windows.h>
 
+#include "framework/Message.h"
 #include "skin/render/CacheInfo.h"
+#include "skin/store/win32/SkinCommands.h"
 
 class TWinControl;
 class TsCommonData;
+
+// SKC_QUERY_BG_INFO: the asker's record, which the parent answers in.
+inline LPARAM PackBackgroundQuery(BackgroundInfo& Info) { return PackSkinCommandPointer(&Info); }
+inline BackgroundInfo* BackgroundQueryOf(const TMessage& Message) {
+  return SkinCommandPointerOf<BackgroundInfo>(Message);
+}
+// SKC_PAINT_OUTER_EFFECT: the container's picture that the child paints its outer effect onto.
+inline LPARAM PackOuterEffectTarget(const BackgroundInfo& Info) { return PackSkinCommandPointer(&Info); }
+inline const BackgroundInfo* OuterEffectTargetOf(const TMessage& Message) {
+  return SkinCommandPointerOf<const BackgroundInfo>(Message);
+}
 
 // Asks Parent for its background into Info (Kind, PaintNow and ColorFrame are reset first).
 // An unskinned parent is made to paint itself into Info.TargetDC with PaintNow, and is taken

@@ -72,7 +72,7 @@ int TextSection(TsCommonData& SkinData, const TsSkinStore& Store, int State) {
   TacStateSectionQuery Query;
   Query.State = State;
   Query.R = {0, 0, Control->Width(), Control->Height()};
-  const LRESULT Reply = PerformSkinCommand(Control, SKC_QUERY_STATE_SECTION, reinterpret_cast<LPARAM>(&Query));
+  const LRESULT Reply = PerformSkinCommand(Control, SKC_QUERY_STATE_SECTION, PackStateSectionQuery(Query));
   if (Reply == -1) return Own;
   if (Reply == 0) return -1;
   return Query.SkinIndex;

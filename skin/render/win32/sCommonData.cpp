@@ -118,7 +118,7 @@ void TsCommonData::SetSkinSection(const std::string& Value) {
   }
   const TsSkinManager* Manager = SkinManager();
   const int Code = Manager && Manager->Store().IsValidSkinIndex(SkinIndex) ? SKC_REPAINT : SKC_SKIN_REMOVED;
-  SendSkinCommandTo(FOwnerControl, Code, reinterpret_cast<LPARAM>(Manager));
+  SendSkinCommandTo(FOwnerControl, Code, PackManager(Manager));
 }
 
 void TsCommonData::UpdateIndexes(bool UpdateMain) {
@@ -219,7 +219,7 @@ void TsCommonData::AnnounceToParentForm() {
   if (!OwnerWindowed() || !FOwnerControl->Parent() || FOwnerControl->Loading() || !Skinned()) return;
   TCustomForm* Form = ParentFormOf(FOwnerControl);
   if (Form && Form->HandleAllocated())
-    SendSkinCommand(Form->Handle(), SKC_ADD_CONTROL, reinterpret_cast<LPARAM>(FOwnerControl));
+    SendSkinCommand(Form->Handle(), SKC_ADD_CONTROL, PackControl(FOwnerControl));
 }
 
 void TsCommonData::BeginUpdate() {
@@ -374,7 +374,8 @@ void TsCommonData::PaintOuterEffects(TWinControl* Container, TPoint Offset) {
     TControl* Child = Container->Controls()[I];
     auto* Windowed = dynamic_cast<TWinControl*>(Child);
     const bool Showing = Windowed ? Windowed->HandleAllocated() && IsWindowVisible(Windowed->Handle()) : Child->Visible();
-    if (Child->Visible() && Showing) SendSkinCommandTo(Child, SKC_PAINT_OUTER_EFFECT, reinterpret_cast<LPARAM>(&Info));
+    if (Child->Visible() && Showing)
+      SendSkinCommandTo(Child, SKC_PAINT_OUTER_EFFECT, PackOuterEffectTarget(Info));
   }
 }
 
@@ -384,7 +385,7 @@ void TsCommonData::PaintOuterEffect(const BackgroundInfo& Info, bool RestoreFirs
   const std::optional<TOuterEffectLook> Look = OuterEffectOf(*Section(), Store.oe());
   if (!Look || !Store.IsValidImgIndex(Look->Mask)) return;
   RECT Bounds{};
-  SendSkinCommandTo(FOwnerControl, SKC_QUERY_BOUNDS, reinterpret_cast<LPARAM>(&Bounds));
+  SendSkinCommandTo(FOwnerControl, SKC_QUERY_BOUNDS, PackBoundsQuery(Bounds));
   const TRect Rect = OuterEffectRect({Bounds.left, Bounds.top, Bounds.right, Bounds.bottom}, Info.Offset, Look->Offsets);
   // The container lends its own picture, which it owns writable, for the effect.
   const TBitmapView Picture{const_cast<std::byte*>(Info.Picture.Row0), Info.Picture.Width, Info.Picture.Height,
@@ -595,7 +596,7 @@ void TsCommonData::PrintGraphicChildren(HDC DC) {
 }
 
 bool TsCommonData::FromOurManager(const TMessage& Message) const {
-  return Message.LParam == reinterpret_cast<LPARAM>(SkinManager());
+  return ManagerOf(Message) == SkinManager();
 }
 
 TColor TsCommonData::SeenColor() const {
@@ -667,15 +668,16 @@ bool TsCommonData::CommonSkinCommand(TMessage& Message) {
       Message.Result = HalfVisible ? 1 : 0;
       break;
     case SKC_SECTION_CHANGED:
-      if (Message.LParam && FSkinSection == reinterpret_cast<const char*>(Message.LParam)) Invalidate(false);
+      if (const char* Changed = ChangedSectionOf(Message); Changed && FSkinSection == Changed)
+        Invalidate(false);
       break;
     case SKC_SET_SECTION:
-      if (!Message.LParam) {
+      if (const std::string* Name = SectionToSetOf(Message)) {
+        SetSkinSection(*Name);
+        Message.Result = 1;
+      } else {
         Message.Result = 0;
-        break;
       }
-      SetSkinSection(*reinterpret_cast<const std::string*>(Message.LParam));
-      Message.Result = 1;
       break;
     case SKC_STOP_ANIMATIONS:
       // The fade ends with its timer and pictures; the next one makes a new timer.
@@ -702,9 +704,8 @@ bool TsCommonData::CommonSkinCommand(TMessage& Message) {
       Message.Result = static_cast<LRESULT>(static_cast<std::uint32_t>(SeenColor()));
       break;
     case SKC_QUERY_BG_INFO:
-      if (Message.LParam)
-        AnswerBackgroundQuery(*this, *reinterpret_cast<BackgroundInfo*>(Message.LParam),
-                              FFocused || (FMouseAbove && !IsNoHoverGlowKind(COC)) ? 1 : 0);
+      if (BackgroundInfo* Info = BackgroundQueryOf(Message))
+        AnswerBackgroundQuery(*this, *Info, FFocused || (FMouseAbove && !IsNoHoverGlowKind(COC)) ? 1 : 0);
       break;
     case SKC_SET_HALF_VISIBLE:
       HalfVisible = true;
@@ -713,7 +714,7 @@ bool TsCommonData::CommonSkinCommand(TMessage& Message) {
       BGChanged = false;
       break;
     case SKC_QUERY_SKIN_INDEX:
-      if (Message.LParam) reinterpret_cast<std::int32_t*>(Message.LParam)[1] = SkinIndex;
+      if (TacSkinIndexQuery* Query = SkinIndexQueryOf(Message)) Query->SkinIndex = SkinIndex;
       break;
     case SKC_CLEAR_CACHE:
       if (!FCacheBmp) break;
@@ -728,12 +729,13 @@ bool TsCommonData::CommonSkinCommand(TMessage& Message) {
       Message.Result = reinterpret_cast<LRESULT>(static_cast<TSkinState*>(this));
       break;
     case SKC_SET_PRINT_DC:
-      PrintDC = reinterpret_cast<HDC>(Message.LParam);
+      PrintDC = PrintDCOf(Message);
       if (PrintDC) CtrlSkinState |= csPrinting;
       else CtrlSkinState &= static_cast<std::uint16_t>(~csPrinting);
       break;
     case SKC_PAINT_OUTER_EFFECT:
-      if (Message.LParam) PaintOuterEffect(*reinterpret_cast<const BackgroundInfo*>(Message.LParam), (Argument & 1) != 0);
+      if (const BackgroundInfo* Target = OuterEffectTargetOf(Message))
+        PaintOuterEffect(*Target, (Argument & 1) != 0);
       break;
     case SKC_FRAME_CHANGED:
       if (OwnWindow()) {
@@ -741,10 +743,12 @@ bool TsCommonData::CommonSkinCommand(TMessage& Message) {
         PassToChildren(SKC_FRAME_CHANGED);
       }
       break;
-    case SKC_QUERY_STATE_SECTION:
-      if (!Skinned() || !Message.LParam) return false;
-      Message.Result = QueryStateSection(*reinterpret_cast<TacStateSectionQuery*>(Message.LParam));
+    case SKC_QUERY_STATE_SECTION: {
+      TacStateSectionQuery* Query = StateSectionQueryOf(Message);
+      if (!Skinned() || !Query) return false;
+      Message.Result = QueryStateSection(*Query);
       break;
+    }
     case SKC_QUERY_APPLICATION:
       Message.Result = reinterpret_cast<LRESULT>(Application);
       break;
@@ -756,10 +760,7 @@ bool TsCommonData::CommonSkinCommand(TMessage& Message) {
       Message.Result = ScalePercent;
       break;
     case SKC_QUERY_BOUNDS:
-      if (Message.LParam) {
-        const RECT Bounds = FOwnerControl->BoundsRect();
-        *reinterpret_cast<RECT*>(Message.LParam) = Bounds;
-      }
+      if (RECT* Bounds = BoundsQueryOf(Message)) *Bounds = FOwnerControl->BoundsRect();
       break;
     case SKC_MOUSE_ENTER:
       MouseEntered(0);
@@ -811,7 +812,7 @@ LRESULT TsCommonData::QueryStateSection(TacStateSectionQuery& Query) {
   }
   if (IsSeeThrough(In)) {
     OffsetRect(&Query.R, FOwnerControl->Left(), FOwnerControl->Top());
-    return SendSkinCommandTo(FOwnerControl->Parent(), SKC_QUERY_STATE_SECTION, reinterpret_cast<LPARAM>(&Query));
+    return SendSkinCommandTo(FOwnerControl->Parent(), SKC_QUERY_STATE_SECTION, PackStateSectionQuery(Query));
   }
   Query.SkinIndex = Query.State < S.States ? SkinIndex : -1;
   return Query.State < S.States ? 1 : -1;

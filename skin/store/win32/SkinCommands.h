@@ -12,6 +12,8 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <string>
+#include <type_traits>
 #include <vector>
 
 #include "framework/Message.h"
@@ -33,6 +35,18 @@ class TSkinState {
   ~TSkinState() = default;
 };
 
+// A command that carries a pointer in lParam packs and unpacks it through a typed pair of
+// its own (PackX / XOf), declared beside the type it carries; these two templates hold the
+// only casts.
+template <class T>
+LPARAM PackSkinCommandPointer(T* Pointer) {
+  return reinterpret_cast<LPARAM>(Pointer);
+}
+template <class T>
+T* SkinCommandPointerOf(const TMessage& Message) {
+  return reinterpret_cast<T*>(Message.LParam);
+}
+
 // SKC_QUERY_STATE_SECTION's record: the state asked about, the skin index answered, and
 // the area in the receiver's coordinates.
 struct TacStateSectionQuery {
@@ -40,6 +54,47 @@ struct TacStateSectionQuery {
   std::int32_t SkinIndex = -1;
   RECT R{};
 };
+inline LPARAM PackStateSectionQuery(TacStateSectionQuery& Query) { return PackSkinCommandPointer(&Query); }
+inline TacStateSectionQuery* StateSectionQueryOf(const TMessage& Message) {
+  return SkinCommandPointerOf<TacStateSectionQuery>(Message);
+}
+
+// SKC_QUERY_SKIN_INDEX's record of two 32-bit integers: the receiver answers the second.
+struct TacSkinIndexQuery {
+  std::int32_t First = 0;
+  std::int32_t SkinIndex = -1;
+};
+inline TacSkinIndexQuery* SkinIndexQueryOf(const TMessage& Message) {
+  return SkinCommandPointerOf<TacSkinIndexQuery>(Message);
+}
+
+// SKC_QUERY_BOUNDS: the rectangle the receiver fills with its bounds in its parent.
+inline LPARAM PackBoundsQuery(RECT& Bounds) { return PackSkinCommandPointer(&Bounds); }
+inline RECT* BoundsQueryOf(const TMessage& Message) { return SkinCommandPointerOf<RECT>(Message); }
+
+// SKC_SECTION_CHANGED: the changed section's name, upper case, alive while the send runs.
+inline LPARAM PackChangedSection(const std::string& UpperName) {
+  return PackSkinCommandPointer(UpperName.c_str());
+}
+inline const char* ChangedSectionOf(const TMessage& Message) {
+  return SkinCommandPointerOf<const char>(Message);
+}
+
+// SKC_SET_SECTION: the section name the receiver is to take.
+inline LPARAM PackSectionToSet(const std::string& Name) { return PackSkinCommandPointer(&Name); }
+inline const std::string* SectionToSetOf(const TMessage& Message) {
+  return SkinCommandPointerOf<const std::string>(Message);
+}
+
+// SKC_ADD_CONTROL: the control to attach skinning to. Hot tracking names a graphic control
+// the mouse left in SKC_MOUSE_LEAVE the same way.
+inline LPARAM PackControl(TControl* Control) { return PackSkinCommandPointer(Control); }
+inline TControl* ControlOf(const TMessage& Message) { return SkinCommandPointerOf<TControl>(Message); }
+
+// SKC_SET_PRINT_DC: the device context to print into, or null when printing ends.
+inline HDC PrintDCOf(const TMessage& Message) {
+  return SkinCommandPointerOf<std::remove_pointer_t<HDC>>(Message);
+}
 
 inline constexpr wchar_t SkinStateProperty[] = L"ACSDATA";
 // The subclassing object of a standard window skinned from outside.

@@ -328,7 +328,7 @@ void TsSkinManager::UpdateSkin(bool Repaint) {
   if (Repaint) FreezeForms();
   FStore.SetActive(false);
   FBroadcasting = true;
-  BroadcastToForms(SkinCommandMessage(SKC_SKIN_LOADED, reinterpret_cast<LPARAM>(this)), HookedWindows);
+  BroadcastToForms(SkinCommandMessage(SKC_SKIN_LOADED, PackManager(this)), HookedWindows);
   FBroadcasting = false;
   FStore.SetActive(true);
   if (IsDefault() && !GlobalHookInstalled()) InstallHook();
@@ -336,7 +336,7 @@ void TsSkinManager::UpdateSkin(bool Repaint) {
 }
 
 void TsSkinManager::RepaintForms(bool DoLockForms) {
-  const LPARAM Self = reinterpret_cast<LPARAM>(this);
+  const LPARAM Self = PackManager(this);
   if (DoLockForms) FreezeForms();
   BroadcastToForms(SkinCommandMessage(SKC_STOP_ANIMATIONS, Self), HookedWindows);
   BroadcastToForms(SkinCommandMessage(SKC_REPAINT, Self), HookedWindows);
@@ -371,7 +371,7 @@ void TsSkinManager::EndUpdate(bool Repaint, bool AllowAnimation) {
 
 void TsSkinManager::UpdateSkinSection(const std::string& SectionName) {
   const std::string Upper = UpperCaseAscii(SectionName);
-  BroadcastToForms(SkinCommandMessage(SKC_SECTION_CHANGED, reinterpret_cast<LPARAM>(Upper.c_str())), HookedWindows);
+  BroadcastToForms(SkinCommandMessage(SKC_SECTION_CHANGED, PackChangedSection(Upper)), HookedWindows);
 }
 
 // ---- Option changes ----
@@ -491,7 +491,7 @@ void TsSkinManager::RemoveSkin() {
   FSkinRemoving = true;
   UnInstallHook();
   FStore.SetActive(false);
-  BroadcastToForms(SkinCommandMessage(SKC_SKIN_REMOVED, reinterpret_cast<LPARAM>(this)), HookedWindows);
+  BroadcastToForms(SkinCommandMessage(SKC_SKIN_REMOVED, PackManager(this)), HookedWindows);
   FStore.ReleaseSkin();
   FEditBrush.Reset();
   SetActiveControl(nullptr);
@@ -509,10 +509,10 @@ void TsSkinManager::SetActiveControl(HWND Window) {
     const auto* State = reinterpret_cast<const TSkinState*>(
         SendSkinCommandTo(FActiveGraphControl, SKC_QUERY_SKIN_STATE, 0));
     if (State && State->FMouseAbove) return;
-    SendSkinCommandTo(FActiveGraphControl, SKC_MOUSE_LEAVE, reinterpret_cast<LPARAM>(this));
+    SendSkinCommandTo(FActiveGraphControl, SKC_MOUSE_LEAVE, PackManager(this));
     FActiveGraphControl = nullptr;
   }
-  const LPARAM Self = reinterpret_cast<LPARAM>(this);
+  const LPARAM Self = PackManager(this);
   const HWND Old = FActiveControl;
   FActiveControl = Window;
   // A hot window that was destroyed is forgotten, not messaged.
@@ -544,7 +544,7 @@ void TsSkinManager::CheckHot() {
   TControl* Graphic = FActiveGraphControl;
   FActiveGraphControl = nullptr;
   SetActiveControl(nullptr);
-  if (Graphic) SendSkinCommandTo(Graphic, SKC_MOUSE_LEAVE, reinterpret_cast<LPARAM>(Graphic));
+  if (Graphic) SendSkinCommandTo(Graphic, SKC_MOUSE_LEAVE, PackControl(Graphic));
 }
 
 // ---- The window-creation hook ----

@@ -24,6 +24,7 @@
 #include "skin/store/SkinDescription.h"
 #include "skin/store/sSkinStore.h"
 #include "skin/store/sStoredSkins.h"
+#include "skin/store/win32/SkinCommands.h"
 
 class TControl;
 class TTimer;
@@ -224,3 +225,11 @@ class TsSkinManager : public TComponent {
   void ApplyPreview();
   static LRESULT CALLBACK CbtProc(int Code, WPARAM WParam, LPARAM LParam);
 };
+
+// SKC_SKIN_LOADED, SKC_SKIN_REMOVED, SKC_STOP_ANIMATIONS, SKC_REPAINT, SKC_MOUSE_ENTER and
+// SKC_MOUSE_LEAVE carry the manager that sends them; receivers act on a skin's arrival,
+// removal or repaint only when it is their own manager.
+inline LPARAM PackManager(const TsSkinManager* Manager) { return PackSkinCommandPointer(Manager); }
+inline const TsSkinManager* ManagerOf(const TMessage& Message) {
+  return SkinCommandPointerOf<const TsSkinManager>(Message);
+}
