@@ -154,12 +154,13 @@ BENCHMARK_CAPTURE(OneControl, Button_130x35, 6)->Unit(benchmark::kMicrosecond);
 // A border item of a section at Width x Height over a ready parent picture, in state 1.
 void NinePiece(benchmark::State& State, const char* Section, int Width, int Height, int DrawMode) {
   const TsSkinStore& Store = Skin();
-  const int Index = Store.GetSkinIndex(Section);
-  if (!Store.IsValidSkinIndex(Index) || !Store.IsValidImgIndex(Store.gd()[static_cast<std::size_t>(Index)].BorderIndex)) {
+  const TsGeneralData* Found = Store.Section(Store.GetSkinIndex(Section));
+  const TsMaskData* Item = Found ? Store.Mask(Found->BorderIndex) : nullptr;
+  if (!Item) {
     State.SkipWithError("no border item");
     return;
   }
-  TsMaskData Border = Store.ma()[static_cast<std::size_t>(Store.gd()[static_cast<std::size_t>(Index)].BorderIndex)];
+  TsMaskData Border = *Item;
   if (DrawMode >= 0) Border.DrawMode = static_cast<std::int16_t>(DrawMode);
   TBitmap32 Behind(Width, Height);
   Behind.Fill(0xFF404040u);

@@ -22,14 +22,9 @@
 
 namespace {
 
-const TsGeneralData* SectionOf(const TsCommonData& SkinData) {
-  if (!SkinData.Skinned()) return nullptr;
-  return &SkinData.SkinManager()->Store().gd()[static_cast<std::size_t>(SkinData.SkinIndex)];
-}
-
 // State 1 while focused or hovered, when the section has a look for it.
 int FrameState(const TsCommonData& SkinData) {
-  const TsGeneralData* Section = SectionOf(SkinData);
+  const TsGeneralData* Section = SkinData.Section();
   return Section && Section->States > 1 && SkinData.HotState() > 0 ? 1 : 0;
 }
 
@@ -105,7 +100,7 @@ void TacEditWnd::Unhook() {
 HWND TacEditWnd::Window() const { return FControl.Handle(); }
 
 bool TacEditWnd::HasHotLook() const {
-  const TsGeneralData* Section = SectionOf(FSkinData);
+  const TsGeneralData* Section = FSkinData.Section();
   return Section && Section->States > 1;
 }
 
@@ -130,7 +125,7 @@ void TacEditWnd::RestoreStdParams() {
 }
 
 void TacEditWnd::SetSkinParams() {
-  const TsGeneralData* Section = SectionOf(FSkinData);
+  const TsGeneralData* Section = FSkinData.Section();
   if (FInSkinParams || !Section) return;
   FInSkinParams = true;
   FSkinData.FUpdating = true;

@@ -381,9 +381,8 @@ void TacScrollWnd::CalcSize(TMessage& Message, const TMessageHookChain::TNext& N
   Input.VertThickness = BarMetric(sBarVert, 1);
   Input.LeftScrollBar = fLeftScrollbar;
   const TsSkinManager* M = Manager();
-  if (M && M->Store().IsValidSkinIndex(FSkinData->SkinIndex))
-    Input.ScrollBorderOffset =
-        M->Store().gd()[static_cast<std::size_t>(FSkinData->SkinIndex)].ScrollBorderOffset;
+  if (const TsGeneralData* Section = M ? M->Store().Section(FSkinData->SkinIndex) : nullptr)
+    Input.ScrollBorderOffset = Section->ScrollBorderOffset;
   const TScrollFrame Result = CalcScrollFrame(Input);
   cxLeftEdge = Result.LeftEdge;
   cxRightEdge = Result.RightEdge;
@@ -687,14 +686,13 @@ void TacScrollWnd::DrawSizeBox(HDC DC, const TRect& Box) {
   const TBitmapView View = Picture.View();
   const TCacheInfo Parent = FSkinData->ParentCacheInfo();
   const TColor Global = Store.GetGlobalColor();
-  if (Store.IsValidSkinIndex(Element.SkinIndex) &&
-      Store.gd()[static_cast<std::size_t>(Element.SkinIndex)].Props[0].Transparency < 100) {
-    TColor Color = Store.gd()[static_cast<std::size_t>(Element.SkinIndex)].Props[0].Color;
+  if (const TsGeneralData* Section = Store.Section(Element.SkinIndex);
+      Section && Section->Props[0].Transparency < 100) {
+    TColor Color = Section->Props[0].Color;
     if (Color == clFuchsia) Color = Global;
     if (!BarEnabled(sBarHorz) || !BarEnabled(sBarVert)) {
-      const TColor Own = Store.IsValidSkinIndex(FSkinData->SkinIndex)
-                             ? Store.gd()[static_cast<std::size_t>(FSkinData->SkinIndex)].Props[0].Color
-                             : Global;
+      const TsGeneralData* OwnSection = Store.Section(FSkinData->SkinIndex);
+      const TColor Own = OwnSection ? OwnSection->Props[0].Color : Global;
       Color = static_cast<TColor>(BlendTwoColors(static_cast<std::uint32_t>(Own),
                                                  static_cast<std::uint32_t>(Color), DisabledFadeWeight));
     }
@@ -707,13 +705,12 @@ void TacScrollWnd::DrawSizeBox(HDC DC, const TRect& Box) {
   }
   const HWND ParentWindow = GetParent(FHandle);
   const bool TopLevelParent = ParentWindow && (GetWindowLongPtrW(ParentWindow, GWL_STYLE) & WS_CHILD) == 0;
-  const int Grip = Store.ConstData().GripRightBottom;
-  if (TopLevelParent && SizeBoxAtParentCorner(Box) && Store.IsValidImgIndex(Grip)) {
-    const TsMaskData& Image = Store.ma()[static_cast<std::size_t>(Grip)];
+  const TsMaskData* Grip = Store.Mask(Store.ConstData().GripRightBottom);
+  if (TopLevelParent && SizeBoxAtParentCorner(Box) && Grip) {
     TCacheInfo Behind;
     Behind.Bmp = View;
     Behind.Ready = true;
-    PaintStateImage(View, {View.Width - Image.Width, View.Height - Image.Height}, 0, Behind, Image,
+    PaintStateImage(View, {View.Width - Grip->Width, View.Height - Grip->Height}, 0, Behind, *Grip,
                     Store.MasterBitmap().View(), 1);
   }
   CopyPictureToDC(DC, Box.Left, Box.Top, View, {0, 0, View.Width, View.Height});

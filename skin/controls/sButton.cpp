@@ -124,17 +124,18 @@ bool TsButton::ContentShifted(int State) const {
 void TsButton::DrawCaption(TCanvas& Canvas, int State) {
   const std::wstring Text = Caption();
   const TCaptionLayout Layout = LayCaption(Canvas, Text, State);
-  const TsGeneralData& Section = FCommonData.SkinManager()->Store().gd()[static_cast<std::size_t>(FCommonData.SkinIndex)];
-  const int Index = std::min(StateIndex(State, Section.States), 2);
+  const TsGeneralData* Section = FCommonData.SkinManager()->Store().Section(FCommonData.SkinIndex);
+  if (!Section) return;
+  const int Index = std::min(StateIndex(State, Section->States), 2);
   ForEachCaptionLine(Layout, [&](std::wstring_view Line, const RECT& At) {
     DrawSkinText(Canvas, Line, true, Index, FCommonData, LineFormat, At);
   });
   const TsSkinManager* Manager = FCommonData.SkinManager();
   if (!Focused() || !Enabled() || Text.empty() || !ShowFocus || !Manager->ButtonsOptions.ShowFocusRect) return;
   // The pressed state's text colour, or the last state's when the section has fewer.
-  const int DotsState = std::min(2, std::max(1, Section.States) - 1);
+  const int DotsState = std::min(2, std::max(1, Section->States) - 1);
   DrawDotFrame(FCommonData.FCacheBmp->Pixels(), ButtonFocusRect(Layout.Rect, FocusMargin, Height()),
-               Section.Props[static_cast<std::size_t>(DotsState)].FontColor.Color, clNone);
+               Section->Props[static_cast<std::size_t>(DotsState)].FontColor.Color, clNone);
 }
 
 bool TsButton::PrepareCache() {
@@ -142,8 +143,9 @@ bool TsButton::PrepareCache() {
   if (!FCommonData.FCacheBmp) return false;
   const TBitmapView Picture = FCommonData.FCacheBmp->Pixels();
   const int State = CurrentState();
-  const TsGeneralData& Section = FCommonData.SkinManager()->Store().gd()[static_cast<std::size_t>(FCommonData.SkinIndex)];
-  const int Index = StateIndex(State, Section.States);
+  const TsGeneralData* Section = FCommonData.SkinManager()->Store().Section(FCommonData.SkinIndex);
+  if (!Section) return false;
+  const int Index = StateIndex(State, Section->States);
   if (!PaintSectionOverParent(FCommonData, Parent(), FCommonData.HotTexture, FCommonData.Texture, true, Picture,
                               {Left(), Top()}, BitmapRect(Picture), Index)) {
     FCommonData.FUpdating = true;
@@ -369,11 +371,11 @@ bool TsButton::SkinCommand(TMessage& Message, const TMessageHookChain::TNext& Ne
 
 bool TsButton::CornerLetsClickThrough(LPARAM ScreenPoint) {
   const TsSkinStore& Store = FCommonData.SkinManager()->Store();
-  if (!Store.IsValidImgIndex(FCommonData.BorderIndex)) return false;
+  const TsMaskData* Border = Store.Mask(FCommonData.BorderIndex);
+  if (!Border) return false;
   POINT At{static_cast<short>(LOWORD(ScreenPoint)), static_cast<short>(HIWORD(ScreenPoint))};
   ScreenToClient(Handle(), &At);
-  return ButtonCornerLetsClickThrough(Store.ma()[static_cast<std::size_t>(FCommonData.BorderIndex)], Width(), Height(),
-                                      {At.x, At.y});
+  return ButtonCornerLetsClickThrough(*Border, Width(), Height(), {At.x, At.y});
 }
 
 void TsButton::MouseDown(TMessage& Message, const TMessageHookChain::TNext& Next) {

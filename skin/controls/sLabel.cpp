@@ -71,8 +71,8 @@ TColor TsCustomLabel::SkinStateFontColor() {
   int Section = Query.SkinIndex;
   if (Reply == -1) Section = FSkinIndex;
   if (Reply == 0) return Parent() ? Parent()->Font().Color() : Font().Color();
-  if (!Store->IsValidSkinIndex(Section)) return Store->GetGlobalFontColor();
-  return Store->gd()[static_cast<std::size_t>(Section)].Props[0].FontColor.Color;
+  const TsGeneralData* Found = Store->Section(Section);
+  return Found ? Found->Props[0].FontColor.Color : Store->GetGlobalFontColor();
 }
 
 void TsLabel::SetUseSkinColor(bool Value) {

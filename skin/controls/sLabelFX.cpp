@@ -85,10 +85,9 @@ TColor TsLabelFX::CurrentFontColor() {
   if (!Store) return FKind.Color();
   if (!SkinSection().empty()) ResolveSection();
   if (!ShadowExists()) return SkinStateFontColor();
-  if (Store->IsValidSkinIndex(FSkinIndex)) return Store->gd()[static_cast<std::size_t>(FSkinIndex)].Props[0].FontColor.Color;
-  const int Global = Store->ConstData().IndexGLobalInfo;
-  if (Store->IsValidSkinIndex(Global)) {
-    const TColor Contour = Store->gd()[static_cast<std::size_t>(Global)].Props[0].FontColor.Left;
+  if (const TsGeneralData* Own = Store->Section(FSkinIndex)) return Own->Props[0].FontColor.Color;
+  if (const TsGeneralData* Global = Store->Section(Store->ConstData().IndexGLobalInfo)) {
+    const TColor Contour = Global->Props[0].FontColor.Left;
     if (Contour != -1) return Contour;
   }
   return FKind.Color();

@@ -56,11 +56,10 @@ void TsMemo::Attach() {
 // ---- Colours ----
 
 void TsMemo::FollowSectionColors() {
-  if (!FCommonData.Skinned()) return;
-  const TsGeneralData& Section =
-      FCommonData.SkinManager()->Store().gd()[static_cast<std::size_t>(FCommonData.SkinIndex)];
-  const int State = Section.States > 1 && FCommonData.HotState() > 0 ? 1 : 0;
-  const TsGenState& Props = Section.Props[static_cast<std::size_t>(State)];
+  const TsGeneralData* Section = FCommonData.Section();
+  if (!Section) return;
+  const int State = Section->States > 1 && FCommonData.HotState() > 0 ? 1 : 0;
+  const TsGenState& Props = Section->Props[static_cast<std::size_t>(State)];
   if (!FCommonData.CustomColor() && Color() != Props.Color) {
     FCommonData.SavedColor = Color();
     SetColor(Props.Color);

@@ -10,8 +10,7 @@ constexpr int MissingGlyphSize = 21;
 constexpr int HelpGap = 6;
 
 const TsMaskData* GlyphOf(const TsSkinStore& Skin, TacTitleGlyph Glyph) {
-  const int Index = Skin.ConstData().TitleGlyphs[Glyph];
-  return Skin.IsValidImgIndex(Index) ? &Skin.ma()[static_cast<std::size_t>(Index)] : nullptr;
+  return Skin.Mask(Skin.ConstData().TitleGlyphs[Glyph]);
 }
 
 int GlyphWidth(const TFrameSkinValues& Skin, TacTitleGlyph Glyph) {

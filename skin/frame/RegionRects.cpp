@@ -67,10 +67,10 @@ std::vector<TRect> CollectRegionRects(const TsSkinStore& Skin, int FormBorderInd
                                       int Width, int Height) {
   std::vector<TRect> Rects;
   const TConstBitmapView Master = Skin.MasterBitmap().View();
-  if (Skin.IsValidImgIndex(FormBorderIndex))
-    AddCornerRuns(Rects, Skin.ma()[static_cast<std::size_t>(FormBorderIndex)], Master, Width, Height, false);
-  if (Skin.IsValidImgIndex(TitleBorderIndex))
-    AddCornerRuns(Rects, Skin.ma()[static_cast<std::size_t>(TitleBorderIndex)], Master, Width, Height, true);
+  if (const TsMaskData* Border = Skin.Mask(FormBorderIndex))
+    AddCornerRuns(Rects, *Border, Master, Width, Height, false);
+  if (const TsMaskData* Border = Skin.Mask(TitleBorderIndex))
+    AddCornerRuns(Rects, *Border, Master, Width, Height, true);
   return Rects;
 }
 

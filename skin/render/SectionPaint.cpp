@@ -37,8 +37,9 @@ int ClampPropState(const TsGeneralData& Section, int State) {
   return std::clamp(std::min(State, Section.States - 1), 0, 2);
 }
 
-const TsMaskData* ItemAt(const TsSkinStore& Manager, int Index) {
-  return Manager.IsValidImgIndex(Index) ? &Manager.ma()[static_cast<std::size_t>(Index)] : nullptr;
+// The section at SkinIndex of Manager; null without a manager or such a section.
+const TsGeneralData* SectionIn(const TsSkinStore* Manager, int SkinIndex) {
+  return Manager != nullptr ? Manager->Section(SkinIndex) : nullptr;
 }
 
 TLayers LayersOf(const TsSkinStore& Manager, const TsGenState& S, TColor CustomColor, int Texture) {
@@ -55,7 +56,7 @@ TLayers LayersOf(const TsSkinStore& Manager, const TsGenState& S, TColor CustomC
   L.Gradient = &S.GradientArray;
   L.GradientOnTop = !S.GradientArray.empty() && (S.GradientArray.front().Mode & GradientPathCorners) != 0;
   if (L.GradientOnTop) L.GradientPercent = 0;
-  L.Texture = ItemAt(Manager, Texture < 0 ? S.TextureIndex : Texture);
+  L.Texture = Manager.Mask(Texture < 0 ? S.TextureIndex : Texture);
   L.Master = Manager.MasterBitmap().View();
   return L;
 }
@@ -181,7 +182,7 @@ void PaintCornerImages(const TsSkinStore& Manager, const TsGeneralData& Section,
   Self.Bmp = Bitmap;
   Self.Ready = true;
   const auto Paint = [&](int Index, bool Right, bool Bottom) {
-    const TsMaskData* Item = ItemAt(Manager, Index);
+    const TsMaskData* Item = Manager.Mask(Index);
     if (Item == nullptr || Item->Width <= 0 || Item->Height <= 0) return;
     const TPoint At{Right ? Rect.Right - Item->Width : Rect.Left, Bottom ? Rect.Bottom - Item->Height : Rect.Top};
     PaintStateImage(Bitmap, At, State, Self, *Item, Manager.MasterBitmap().View(), 1);
@@ -221,10 +222,10 @@ bool InsideBitmap(TConstBitmapView Bitmap, const TRect& Rect) {
 void PaintSectionBackgroundByIndex(int SkinIndex, const TCacheInfo& Parent, int State, TColor CustomColor,
                                    int HotTexture, int Texture, const TsSkinStore* Manager, TBitmapView Bitmap,
                                    TPoint Offset, const TRect& Rect) {
-  if (Manager == nullptr || !Manager->IsValidSkinIndex(SkinIndex) || !InsideBitmap(Bitmap, Rect)) return;
-  const TsGeneralData& Section = Manager->gd()[static_cast<std::size_t>(SkinIndex)];
-  const int S = ClampPropState(Section, State);
-  const TsGenState& Props = Section.Props[static_cast<std::size_t>(S)];
+  const TsGeneralData* Section = SectionIn(Manager, SkinIndex);
+  if (Section == nullptr || !InsideBitmap(Bitmap, Rect)) return;
+  const int S = ClampPropState(*Section, State);
+  const TsGenState& Props = Section->Props[static_cast<std::size_t>(S)];
   const TLayers L = LayersOf(*Manager, Props, CustomColor, Texture);
   const TCacheInfo Moved = MovedBy(Parent, Offset);
   const int T = L.Transparency;
@@ -253,7 +254,7 @@ void PaintSectionBackgroundByIndex(int SkinIndex, const TCacheInfo& Parent, int 
 
   // A masked texture of fill mode 10 lies over everything.
   const int Overlay = State == 0 ? (Texture < 0 ? Props.TextureIndex : Texture) : HotTexture;
-  const TsMaskData* Item = ItemAt(*Manager, Overlay);
+  const TsMaskData* Item = Manager->Mask(Overlay);
   if (Item != nullptr && Item->MaskType > 0 && Item->DrawMode == 10) {
     TRect Area = Rect;
     PaintMaskedTexture(Bitmap, Area, Moved, 10, *Item, Manager->MasterBitmap().View());
@@ -269,19 +270,19 @@ void PaintSectionBackground(const TsSectionLook& Look, const TCacheInfo& Parent,
 void PaintSection(const TsSectionLook& Look, const TCacheInfo& Parent, int HotTexture, int Texture, bool ParentCorners,
                   TBitmapView Bitmap, TPoint Offset, const TRect& Rect, int State) {
   const TsSkinStore* const Manager = Look.Manager;
-  if (Manager == nullptr || !Manager->IsValidSkinIndex(Look.SkinIndex) || !InsideBitmap(Bitmap, Rect)) return;
-  const TsGeneralData& Section = Manager->gd()[static_cast<std::size_t>(Look.SkinIndex)];
-  const int S = std::max(0, std::min(State, Section.States - 1));
+  const TsGeneralData* Section = SectionIn(Manager, Look.SkinIndex);
+  if (Section == nullptr || !InsideBitmap(Bitmap, Rect)) return;
+  const int S = std::max(0, std::min(State, Section->States - 1));
   PaintSectionBackgroundByIndex(Look.SkinIndex, Parent, S, Look.CustomColor, HotTexture, Texture, Manager, Bitmap,
                                 Offset, Rect);
-  PaintCornerImages(*Manager, Section, Bitmap, Rect, S);
-  const TsMaskData* Border = ItemAt(*Manager, Section.BorderIndex);
+  PaintCornerImages(*Manager, *Section, Bitmap, Rect, S);
+  const TsMaskData* Border = Manager->Mask(Section->BorderIndex);
   bool Effects = true;
   if (Border != nullptr && !(S == 0 && (Border->DrawMode & dmNotInState0) != 0)) {
     PaintNinePiece(Bitmap, Rect, MovedBy(Parent, Offset), ParentCorners, S, *Border, Manager->MasterBitmap().View(),
                    &Manager->StretchCache());
   } else {
-    Effects = Section.Props[static_cast<std::size_t>(ClampPropState(Section, S))].Transparency == 0;
+    Effects = Section->Props[static_cast<std::size_t>(ClampPropState(*Section, S))].Transparency == 0;
   }
   if (Effects) ApplyColorEffects(Bitmap, Look);
 }
@@ -301,12 +302,12 @@ void ApplyColorEffects(TBitmapView Bitmap, const TsSectionLook& Look) {
 void PaintSectionByIndex(int SkinIndex, const TCacheInfo& Parent, int State, int HotTexture, int Texture,
                          const TsSkinStore* Manager, TBitmapView Bitmap, TPoint Offset, const TRect& Rect,
                          int BorderIndex) {
-  if (Manager == nullptr || !Manager->IsValidSkinIndex(SkinIndex) || !InsideBitmap(Bitmap, Rect)) return;
-  const TsGeneralData& Section = Manager->gd()[static_cast<std::size_t>(SkinIndex)];
-  const int S = std::max(0, std::min(State, Section.States - 1));
+  const TsGeneralData* Section = SectionIn(Manager, SkinIndex);
+  if (Section == nullptr || !InsideBitmap(Bitmap, Rect)) return;
+  const int S = std::max(0, std::min(State, Section->States - 1));
   PaintSectionBackgroundByIndex(SkinIndex, Parent, S, clFuchsia, HotTexture, Texture, Manager, Bitmap, Offset, Rect);
-  PaintCornerImages(*Manager, Section, Bitmap, Rect, S);
-  const TsMaskData* Border = ItemAt(*Manager, BorderIndex >= 0 ? BorderIndex : Section.BorderIndex);
+  PaintCornerImages(*Manager, *Section, Bitmap, Rect, S);
+  const TsMaskData* Border = Manager->Mask(BorderIndex >= 0 ? BorderIndex : Section->BorderIndex);
   if (Border != nullptr)
     PaintNinePiece(Bitmap, Rect, MovedBy(Parent, Offset), true, S, *Border, Manager->MasterBitmap().View(),
                    &Manager->StretchCache());
@@ -320,10 +321,9 @@ TColor EffectColor(TColor Color, const TsSectionLook& Look) {
 }
 
 TColor ControlColor(const TsSectionLook& Look, int State, TColor OwnColor, const TParentColorQuery& ParentColor) {
-  if (Look.Manager == nullptr || !Look.Manager->IsValidSkinIndex(Look.SkinIndex) || Look.CustomColor != clFuchsia)
-    return OwnColor;
-  const TsGeneralData& Section = Look.Manager->gd()[static_cast<std::size_t>(Look.SkinIndex)];
-  const TsGenState& Props = Section.Props[State > 0 && Section.States > 1 ? 1 : 0];
+  const TsGeneralData* Section = SectionIn(Look.Manager, Look.SkinIndex);
+  if (Section == nullptr || Look.CustomColor != clFuchsia) return OwnColor;
+  const TsGenState& Props = Section->Props[State > 0 && Section->States > 1 ? 1 : 0];
   if (Props.Transparency <= 0) return Props.Color;
   if (Props.Transparency >= 100) return ParentColor(false);
   return static_cast<TColor>(BlendTwoColors(static_cast<std::uint32_t>(ParentColor(false)),
@@ -332,8 +332,9 @@ TColor ControlColor(const TsSectionLook& Look, int State, TColor OwnColor, const
 }
 
 TColor BgColorQueryAnswer(const TsSectionLook& Look, TColor OwnColor, const TParentColorQuery& ParentColor) {
-  if (Look.Manager == nullptr || !Look.Manager->IsValidSkinIndex(Look.SkinIndex)) return OwnColor;
-  const TsGenState& Props = Look.Manager->gd()[static_cast<std::size_t>(Look.SkinIndex)].Props[0];
+  const TsGeneralData* Section = SectionIn(Look.Manager, Look.SkinIndex);
+  if (Section == nullptr) return OwnColor;
+  const TsGenState& Props = Section->Props[0];
   if (Props.Transparency == 0) return Props.Color;
   if (Props.Transparency == 100) return ParentColor(false);
   return BgColorQueryMix(ParentColor(true), Props.Color, Props.Transparency);

@@ -233,10 +233,7 @@ TBitmap32 StatePicture(const TsMaskData& Picture, const TBitmap32& Source, int I
 void TsSkinStore::CheckShadows() {
   FSkin.ShdaTemplate = {};
   FSkin.ShdiTemplate = {};
-  const int ExBorder = FSkin.ConstData.ExBorder;
-  const TsMaskData* Picture = FExtendedBorders && IsValidImgIndex(ExBorder)
-                                  ? &FSkin.ma[static_cast<std::size_t>(ExBorder)]
-                                  : nullptr;
+  const TsMaskData* Picture = FExtendedBorders ? Mask(FSkin.ConstData.ExBorder) : nullptr;
   FSkin.FormShadowSize = FormShadowSizeOf(FExtendedBorders, Picture, FSkin.CommonSkinData.ExContentOffs,
                                           FSkin.CommonSkinData.ExDrawMode);
   // Without extended borders the form casts no shadow of its own.

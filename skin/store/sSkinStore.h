@@ -63,6 +63,14 @@ class TsSkinStore {
   // ---- The skin (read by painters, replaced by every load)
   const TsGeneralDataArray& gd() const { return FSkin.gd; }
   const TsMaskArray& ma() const { return FSkin.ma; }
+  // The section at Index in gd, or null when Index names none (-1, or past the end).
+  const TsGeneralData* Section(int Index) const {
+    return IsValidSkinIndex(Index) ? &FSkin.gd[static_cast<std::size_t>(Index)] : nullptr;
+  }
+  // The picture at Index in ma, or null when Index names none.
+  const TsMaskData* Mask(int Index) const {
+    return IsValidImgIndex(Index) ? &FSkin.ma[static_cast<std::size_t>(Index)] : nullptr;
+  }
   const TacOutEffArray& oe() const { return FSkin.oe; }
   const TConstantSkinData& ConstData() const { return FSkin.ConstData; }
   const TacPaletteArray& Palette() const { return FSkin.Palette; }

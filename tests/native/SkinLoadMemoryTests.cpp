@@ -60,8 +60,7 @@ TEST_P(SkinLoadMemory, LoadsOrFailsWithItsTextUnderTheBound) {
 }
 
 const TsMaskData* PictureOf(const TsSkinStore& Store, const char* Section, const char* Key) {
-  const int Index = Store.GetMaskIndex(Section, Key);
-  return Index >= 0 ? &Store.ma()[static_cast<std::size_t>(Index)] : nullptr;
+  return Store.Mask(Store.GetMaskIndex(Section, Key));
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -463,6 +463,33 @@ TEST(SkinStore, IndexValidityAndAnswersAboutTheSkin) {
   EXPECT_EQ(Store.FormShadowSize(), TRect{});
 }
 
+TEST(SkinStore, SectionAndMaskAreTheEntriesAtAnIndexAndNullForNone) {
+  TsSkinStore Store;
+  EXPECT_EQ(Store.Section(0), nullptr);
+  EXPECT_EQ(Store.Mask(0), nullptr);
+  Load(Store, "[GLOBALINFO]\nVERSION=8.10\n[S]\nG=@0000@0000@0030@0020@1@0\n");
+  // GLOBALINFO, S, then the two sections every load adds.
+  const struct {
+    int Index;
+    const char* ClassName;
+  } Sections[] = {{0, "GLOBALINFO"}, {1, "S"},     {3, "MAINCOLOR"},
+                  {-1, nullptr},     {4, nullptr}, {1000, nullptr}};
+  for (const auto& Case : Sections) {
+    const TsGeneralData* Found = Store.Section(Case.Index);
+    if (!Case.ClassName) {
+      EXPECT_EQ(Found, nullptr) << Case.Index;
+      continue;
+    }
+    ASSERT_NE(Found, nullptr) << Case.Index;
+    EXPECT_EQ(Found->ClassName, Case.ClassName);
+  }
+  const int G = Store.GetMaskIndex("S", "G");
+  ASSERT_NE(Store.Mask(G), nullptr);
+  EXPECT_EQ(Store.Mask(G)->PropertyName, "G");
+  EXPECT_EQ(Store.Mask(-1), nullptr);
+  EXPECT_EQ(Store.Mask(static_cast<int>(Store.ma().size())), nullptr);
+}
+
 TEST(SkinStore, ScrollBorderOffsetOfSections) {
   TsSkinStore Store;
   Load(Store,

@@ -179,11 +179,9 @@ TEST_F(SkinManager, ASkinThatFailsAtStartIsReportedAndTheInternalSkinTakesItsPla
     EXPECT_TRUE(Manager->Active());
     EXPECT_TRUE(Manager->SkinActive()) << Case.Name;
     const std::string Section = Case.Expected == std::wstring(L"Second") ? "PANEL" : "BUTTON";
-    const int Index = Manager->Store().GetSkinIndex(Section);
-    ASSERT_GE(Index, 0) << Case.Name;
-    EXPECT_EQ(Manager->Store().gd()[static_cast<std::size_t>(Index)].Props[0].Color,
-              Section == "PANEL" ? 65280 : 255)
-        << Case.Name;
+    const TsGeneralData* Found = Manager->Store().Section(Manager->Store().GetSkinIndex(Section));
+    ASSERT_NE(Found, nullptr) << Case.Name;
+    EXPECT_EQ(Found->Props[0].Color, Section == "PANEL" ? 65280 : 255) << Case.Name;
     delete Manager;
     Manager = nullptr;
   }

@@ -85,10 +85,9 @@ void PlanSections(const TsSkinStore& Store, std::vector<TPlannedEntry>& Plan) {
     if (Section.ClassName == "GLOBALINFO") continue;
     TPlannedEntry Entry{Printable(Section.ClassName), SectionWidth, SectionHeight,
                         std::clamp(Section.States, 1, MaxShownStates), {}};
-    if (Store.IsValidImgIndex(Section.BorderIndex)) {
-      const TsMaskData& Border = Store.ma()[static_cast<std::size_t>(Section.BorderIndex)];
-      Entry.ItemWidth = std::clamp(2 * Border.Width, SectionWidth, MaxSectionWidth);
-      Entry.ItemHeight = std::clamp(2 * Border.Height, SectionHeight, MaxSectionHeight);
+    if (const TsMaskData* Border = Store.Mask(Section.BorderIndex)) {
+      Entry.ItemWidth = std::clamp(2 * Border->Width, SectionWidth, MaxSectionWidth);
+      Entry.ItemHeight = std::clamp(2 * Border->Height, SectionHeight, MaxSectionHeight);
     }
     Entry.Paint = [&Store, Index, &Section](TBitmapView Tile, const TCacheInfo& Parent, const TRect& Item, int State) {
       // The overlay texture of the hot and later states is the state's own.

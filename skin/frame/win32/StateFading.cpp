@@ -30,11 +30,10 @@ void CopyPicture(std::optional<TBitmap32>& Dst, TConstBitmapView Src) {
 void ShowOwnGlow(TsCommonData& Data, BYTE Alpha) {
   const TsSkinManager* Manager = Data.SkinManager();
   const HWND Window = WindowOf(Data);
-  if (!Window || !Manager || !Manager->Effects.AllowGlowing || Manager->Options.NoMouseHover || GetCapture() ||
-      !Manager->Store().IsValidSkinIndex(Data.SkinIndex))
+  if (!Window || !Manager || !Manager->Effects.AllowGlowing || Manager->Options.NoMouseHover || GetCapture())
     return;
-  const TsGeneralData& Section = Manager->Store().gd()[static_cast<std::size_t>(Data.SkinIndex)];
-  if (Section.GlowCount < 1) return;
+  const TsGeneralData* Section = Manager->Store().Section(Data.SkinIndex);
+  if (!Section || Section->GlowCount < 1) return;
   RECT Bounds{};
   GetWindowRect(Window, &Bounds);
   RECT Visible{};
@@ -44,8 +43,8 @@ void ShowOwnGlow(TsCommonData& Data, BYTE Alpha) {
   }
   OffsetRect(&Visible, Bounds.left, Bounds.top);
   IntersectRect(&Visible, &Visible, &Bounds);
-  Data.GlowID = ShowGlow({Visible.left, Visible.top, Visible.right, Visible.bottom}, Data.SkinIndex, "GLOW", Data,
-                         GetAncestor(Window, GA_ROOT), Alpha, Section.GlowMargin);
+  Data.GlowID = ShowGlow({Visible.left, Visible.top, Visible.right, Visible.bottom}, Data.SkinIndex, "GLOW",
+                         Data, GetAncestor(Window, GA_ROOT), Alpha, Section->GlowMargin);
 }
 
 // Fades the glow alone towards NewState (1 up, 0 down), its first step at once; nothing

@@ -25,7 +25,7 @@ TacGlowEffect::TacGlowEffect(TsCommonData& ASkinData, int AMaskIndex, int AMargi
 
 bool TacGlowEffect::CreateAlphaBmp(int Width, int Height) {
   const TsSkinStore& Store = SkinData.SkinManager()->Store();
-  const TsMaskData* Glow = Store.IsValidImgIndex(MaskIndex) ? &Store.ma()[static_cast<std::size_t>(MaskIndex)] : nullptr;
+  const TsMaskData* Glow = Store.Mask(MaskIndex);
   AlphaBmp.reset();
   if (auto Made = TDibSection::Make(Width, Height)) AlphaBmp.emplace(std::move(*Made));
   if (!AlphaBmp) return false;
@@ -39,8 +39,9 @@ bool TacGlowEffect::CreateAlphaBmp(int Width, int Height) {
 bool TacGlowEffect::Show(const TRect& RealRect, HWND Anchor, BYTE Alpha) {
   if (Wnd) return true;
   const TsSkinStore& Store = SkinData.SkinManager()->Store();
-  if (!Store.IsValidImgIndex(MaskIndex)) return false;
-  const std::optional<TRect> At = GlowWindowRect(RealRect, Store.ma()[static_cast<std::size_t>(MaskIndex)], Margin);
+  const TsMaskData* Glow = Store.Mask(MaskIndex);
+  if (!Glow) return false;
+  const std::optional<TRect> At = GlowWindowRect(RealRect, *Glow, Margin);
   if (!At || !CreateAlphaBmp(At->Width(), At->Height())) return false;
   // A control without an owner, or of a topmost window, glows above everything.
   Wnd = TacGlowForm::Create(SkinData.FOwnerControl == nullptr);

@@ -89,7 +89,7 @@ TRect TacSBAnimation::GetFormBounds() const {
   const TsSkinStore& Store = SkinData.SkinManager()->Store();
   const int Offset = Store.ConstData().GlowMargins[static_cast<std::size_t>(PBtnData.cpGlyphType)];
   if (Offset <= 0) return Button;
-  const TRect& Image = Store.ma()[static_cast<std::size_t>(Glow)].R;
+  const TRect& Image = Store.Mask(Glow)->R;
   return Bounds(Button.Left - Offset, Button.Top - Offset, Image.Width(), Image.Height());
 }
 
@@ -104,18 +104,16 @@ bool TacSBAnimation::MakeImg() {
   if (!Made) return false;
   ABmp.emplace(std::move(*Made));
   const TBitmapView Picture = ABmp->Pixels();
-  if (const int Glow = GlowMask(); Glow >= 0) {
+  if (const TsMaskData* Image = Store.Mask(GlowMask())) {
     // The glow image shows the whole hot button with its glow.
-    const TsMaskData& Image = Store.ma()[static_cast<std::size_t>(Glow)];
-    CopyPixelRect(Picture, {0, 0}, Image.Bmp ? Image.Bmp->View() : Store.MasterBitmap().View(), Image.R);
-  } else if (Store.IsValidImgIndex(Glyph)) {
+    CopyPixelRect(Picture, {0, 0}, Image->Bmp ? Image->Bmp->View() : Store.MasterBitmap().View(), Image->R);
+  } else if (const TsMaskData* Mask = Store.Mask(Glyph)) {
     // The glyph on transparent black: its key pixels take the picture's own, see-through ones.
-    const TsMaskData& Mask = Store.ma()[static_cast<std::size_t>(Glyph)];
     TCacheInfo Behind;
     Behind.Bmp = Picture;
     Behind.Ready = true;
-    const int State = std::clamp(PBtnData.cpState, 0, std::max(0, Mask.ImageCount - 1));
-    PaintStateImage(Picture, {0, 0}, State, Behind, Mask, Store.MasterBitmap().View(), 1);
+    const int State = std::clamp(PBtnData.cpState, 0, std::max(0, Mask->ImageCount - 1));
+    PaintStateImage(Picture, {0, 0}, State, Behind, *Mask, Store.MasterBitmap().View(), 1);
   }
   // The glow stays on the frame: what would spill over its edges (the desktop above a title
   // bar, say, or a border window's shadow) is left clear. A window with a region shows no

@@ -86,7 +86,7 @@ void PassQuestionOn(TsCommonData& SkinData, BackgroundInfo& Info) {
 }
 
 bool IsPlainSection(const TsCommonData& SkinData, const TsGenState& Props) {
-  const TsGeneralData& Section = SkinData.SkinManager()->Store().gd()[static_cast<std::size_t>(SkinData.SkinIndex)];
+  const TsGeneralData& Section = *SkinData.Section();
   // A windowed control's children paint their outer effects into its picture.
   const bool OuterEffects = HasPictureBitmap(SkinData) && SkinData.OuterEffectsOn();
   return Props.GradientPercent < 1 && Props.ImagePercent < 1 && Section.ImgTL < 0 && Section.ImgTR < 0 &&
@@ -97,11 +97,10 @@ void AnswerOpaque(TsCommonData& SkinData, BackgroundInfo& Info, const TsGenState
   const TsSkinStore& Store = SkinData.SkinManager()->Store();
   if (IsPlainSection(SkinData, Props)) {
     AnswerColor(Info, ControlColorOf(SkinData, State));
-    if (Store.IsValidImgIndex(SkinData.BorderIndex)) {
-      const TsMaskData& Border = Store.ma()[static_cast<std::size_t>(SkinData.BorderIndex)];
-      if ((Border.DrawMode & 2) == 0) {
+    if (const TsMaskData* Border = Store.Mask(SkinData.BorderIndex)) {
+      if ((Border->DrawMode & 2) == 0) {
         // The border's pixels differ from the colour: the child takes them from the picture.
-        Info.ColorFrame = {Border.WL, Border.WT, Border.WR, Border.WB};
+        Info.ColorFrame = {Border->WL, Border->WT, Border->WR, Border->WB};
         Info.Picture = SkinData.CachePicture();
       }
     }
@@ -184,7 +183,7 @@ void AnswerBackgroundQuery(TsCommonData& SkinData, BackgroundInfo& Info, int Sta
     AnswerColor(Info, SkinData.FOwnerControl->Color());
     return;
   }
-  const TsGeneralData& Section = SkinData.SkinManager()->Store().gd()[static_cast<std::size_t>(SkinData.SkinIndex)];
+  const TsGeneralData& Section = *SkinData.Section();
   const int S = std::clamp(std::min(State, Section.States - 1), 0, 2);
   const TsGenState& Props = Section.Props[static_cast<std::size_t>(S)];
   const int T = Props.Transparency;

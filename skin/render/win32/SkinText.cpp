@@ -67,8 +67,8 @@ int TextSection(TsCommonData& SkinData, const TsSkinStore& Store, int State) {
   if (!Control->Parent()) return Own;
   const auto& Standard = Store.ConstData().Sections;
   if (std::find(Standard.begin(), Standard.begin() + 9, Own) == Standard.begin() + 9) return Own;
-  const TsGeneralData& Section = Store.gd()[static_cast<std::size_t>(Own)];
-  if (State != 0 && StateProps(Section, State).Transparency <= 39) return Own;
+  const TsGeneralData* Section = Store.Section(Own);
+  if (!Section || (State != 0 && StateProps(*Section, State).Transparency <= 39)) return Own;
   TacStateSectionQuery Query;
   Query.State = State;
   Query.R = {0, 0, Control->Width(), Control->Height()};
@@ -120,10 +120,9 @@ void DrawSkinText(TCanvas& Canvas, std::wstring_view Text, bool Enabled, int Sta
   std::optional<TSelectObjectGuard> UnderlinedSelection;
   if (Underlined && Underlined->Get()) UnderlinedSelection.emplace(DC, Underlined->Get());
 
-  const int Section = TextSection(SkinData, Store, State);
-  if (!Store.IsValidSkinIndex(Section))
-    return DrawIn(DC, SkinData.FOwnerControl->Parent()->Font().Color(), Text, Rect, Format);
-  const TsGenState& Props = StateProps(Store.gd()[static_cast<std::size_t>(Section)], State);
+  const TsGeneralData* Section = Store.Section(TextSection(SkinData, Store, State));
+  if (!Section) return DrawIn(DC, SkinData.FOwnerControl->Parent()->Font().Color(), Text, Rect, Format);
+  const TsGenState& Props = StateProps(*Section, State);
   PaintGlow(SkinData, DC, Props, Text, Rect, Format);
   const TsSectionLook Look = SectionLookOf(SkinData);
   if (!Enabled) return DrawIn(DC, EffectColor(Props.FontColor.Color, Look), Text, Rect, Format);
@@ -137,15 +136,14 @@ void DrawSectionText(TCanvas& Canvas, std::wstring_view Text, bool Enabled, cons
   if (!DC) return;
   const TSavedDCState Saved(DC);
   SetBkMode(DC, TRANSPARENT);
-  if (!Manager || !Manager->IsValidSkinIndex(SkinIndex))
-    return DrawIn(DC, Canvas.Font().Color(), Text, Rect, Format);
-  const TsGeneralData& Section = Manager->gd()[static_cast<std::size_t>(SkinIndex)];
+  const TsGeneralData* Section = Manager ? Manager->Section(SkinIndex) : nullptr;
+  if (!Section) return DrawIn(DC, Canvas.Font().Color(), Text, Rect, Format);
   if (!Enabled) {
-    const TsGenState& Normal = Section.Props[0];
+    const TsGenState& Normal = Section->Props[0];
     const auto Faded = static_cast<TColor>(BlendTwoColors(static_cast<std::uint32_t>(Normal.FontColor.Color),
                                                           static_cast<std::uint32_t>(Normal.Color),
                                                           DisabledFadeWeight));
     return DrawIn(DC, Faded, Text, Rect, Format);
   }
-  DrawWithContours(DC, StateProps(Section, State).FontColor, Text, Rect, Format, [](TColor C) { return C; });
+  DrawWithContours(DC, StateProps(*Section, State).FontColor, Text, Rect, Format, [](TColor C) { return C; });
 }

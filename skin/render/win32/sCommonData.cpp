@@ -135,7 +135,8 @@ void TsCommonData::UpdateIndexes(bool UpdateMain) {
     }
   }
   BGType = 0;
-  if (!Active || !Manager->Store().IsValidSkinIndex(SkinIndex)) {
+  const TsGeneralData* Section = Active ? Manager->Store().Section(SkinIndex) : nullptr;
+  if (!Section) {
     BorderIndex = Texture = HotTexture = -1;
     return;
   }
@@ -143,11 +144,11 @@ void TsCommonData::UpdateIndexes(bool UpdateMain) {
   BorderIndex = Store.GetMaskIndex(SkinIndex, "BORDERSMASK");
   Texture = Store.GetTextureIndex(SkinIndex, "PATTERN");
   HotTexture = Store.GetTextureIndex(SkinIndex, "HOTPATTERN");
-  const TsGenState& Normal = Store.gd()[static_cast<std::size_t>(SkinIndex)].Props[0];
+  const TsGenState& Normal = Section->Props[0];
   const int GradientKind =
       Normal.GradientPercent > 0 && !Normal.GradientArray.empty() ? (Normal.GradientArray[0].Mode & GradientKindMask) : -1;
-  const int FillMode =
-      Normal.ImagePercent > 0 && Store.IsValidImgIndex(Texture) ? Store.ma()[static_cast<std::size_t>(Texture)].DrawMode : -1;
+  const TsMaskData* Pattern = Store.Mask(Texture);
+  const int FillMode = Normal.ImagePercent > 0 && Pattern ? Pattern->DrawMode : -1;
   BGType = BackgroundType(GradientKind, FillMode);
 }
 
@@ -306,8 +307,8 @@ bool TsCommonData::PictureOutOfDate() {
 
 int TsCommonData::MaxBorderWidth() const {
   const TsSkinManager* Manager = SkinManager();
-  if (!Manager || !Manager->Store().IsValidImgIndex(BorderIndex)) return 0;
-  return ::MaxBorderWidth(Manager->Store().ma()[static_cast<std::size_t>(BorderIndex)]);
+  const TsMaskData* Border = Manager ? Manager->Store().Mask(BorderIndex) : nullptr;
+  return Border ? ::MaxBorderWidth(*Border) : 0;
 }
 
 // ---- The parent's picture ----
@@ -338,12 +339,13 @@ void TsCommonData::ApplyEffectsAndCorners(TBitmapView Bitmap, int State) {
 void TsCommonData::RefreshCorners(int State, int Corners) {
   if (!FCacheBmp || !Skinned()) return;
   const TsSkinStore& Store = SkinManager()->Store();
-  if (!Store.IsValidImgIndex(BorderIndex)) return;
+  const TsMaskData* Mask = Store.Mask(BorderIndex);
+  if (!Mask) return;
   TCacheInfo Parent = ParentCacheInfo();
   // The picture's origin lies at the control's position in the parent's.
   Parent.X += FOwnerControl->Left();
   Parent.Y += FOwnerControl->Top();
-  const TsMaskData Border = BorderForCornerRefresh(Store.ma()[static_cast<std::size_t>(BorderIndex)]);
+  const TsMaskData Border = BorderForCornerRefresh(*Mask);
   const TBitmapView Picture = FCacheBmp->Pixels();
   PaintBorderCorners(Picture, BitmapRect(Picture), Parent, State, Border, Store.MasterBitmap().View(), Corners);
 }
@@ -383,21 +385,21 @@ void TsCommonData::PaintOuterEffect(const BackgroundInfo& Info, bool RestoreFirs
   if (!Skinned() || FOuterEffects.Visibility() != TacOuterVisibility::ovAlways || Info.Picture.Empty()) return;
   const TsSkinStore& Store = SkinManager()->Store();
   const std::optional<TOuterEffectLook> Look = OuterEffectOf(*Section(), Store.oe());
-  if (!Look || !Store.IsValidImgIndex(Look->Mask)) return;
+  const TsMaskData* Mask = Look ? Store.Mask(Look->Mask) : nullptr;
+  if (!Mask) return;
   RECT Bounds{};
   SendSkinCommandTo(FOwnerControl, SKC_QUERY_BOUNDS, PackBoundsQuery(Bounds));
   const TRect Rect = OuterEffectRect({Bounds.left, Bounds.top, Bounds.right, Bounds.bottom}, Info.Offset, Look->Offsets);
   // The container lends its own picture, which it owns writable, for the effect.
   const TBitmapView Picture{const_cast<std::byte*>(Info.Picture.Row0), Info.Picture.Width, Info.Picture.Height,
                             Info.Picture.Stride};
-  ::PaintOuterEffect(Picture, Rect, *Look, Store.ma()[static_cast<std::size_t>(Look->Mask)],
-                     Store.MasterBitmap().View(), RestoreFirst, FOuterCache);
+  ::PaintOuterEffect(Picture, Rect, *Look, *Mask, Store.MasterBitmap().View(), RestoreFirst, FOuterCache);
 }
 
 // ---- Colours ----
 
 const TsGeneralData* TsCommonData::Section() const {
-  return Skinned() ? &SkinManager()->Store().gd()[static_cast<std::size_t>(SkinIndex)] : nullptr;
+  return Skinned() ? SkinManager()->Store().Section(SkinIndex) : nullptr;
 }
 
 bool TsCommonData::SeeThroughBothStates() const {
@@ -803,12 +805,11 @@ LRESULT TsCommonData::QueryStateSection(TacStateSectionQuery& Query) {
   In.HasParent = FOwnerControl->Parent() != nullptr;
   In.State = std::clamp(Query.State, 0, std::clamp(S.States - 1, 0, 2));
   In.Transparency = S.Props[static_cast<std::size_t>(In.State)].Transparency;
-  if (Store.IsValidImgIndex(BorderIndex)) {
-    const TsMaskData& Border = Store.ma()[static_cast<std::size_t>(BorderIndex)];
+  if (const TsMaskData* Border = Store.Mask(BorderIndex)) {
     In.HasBorder = true;
-    In.BorderDrawMode = Border.DrawMode;
-    In.BorderMasked = Border.MaskType > 0;
-    if (In.BorderMasked) In.MaskCentreBlue = MaskCentreBlue(Store, Border, In.State);
+    In.BorderDrawMode = Border->DrawMode;
+    In.BorderMasked = Border->MaskType > 0;
+    if (In.BorderMasked) In.MaskCentreBlue = MaskCentreBlue(Store, *Border, In.State);
   }
   if (IsSeeThrough(In)) {
     OffsetRect(&Query.R, FOwnerControl->Left(), FOwnerControl->Top());

@@ -117,6 +117,8 @@ class TsCommonData : public TSkinState {
   TsSkinManager* SkinManager() const;
   void SetSkinManager(TsSkinManager* Value) { FSkinManager = Value; }
   bool Skinned(bool CheckSkinActive = false) const;
+  // The section while skinned, else null.
+  const TsGeneralData* Section() const;
   const std::string& SkinSection() const { return FSkinSection; }
   void SetSkinSection(const std::string& Value);
   void UpdateIndexes(bool UpdateMain = true);
@@ -217,8 +219,6 @@ class TsCommonData : public TSkinState {
   // Into the picture lent by the parent (Info.Picture at Info.Offset); RestoreFirst paints
   // over the pixels kept last time.
   void PaintOuterEffect(const BackgroundInfo& Info, bool RestoreFirst);
-  // The section while skinned, else null.
-  const TsGeneralData* Section() const;
   // Fully transparent in both the normal and the hot state.
   bool SeeThroughBothStates() const;
   // The state's colours on the control unless custom; true when one changed.
