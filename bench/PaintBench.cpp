@@ -114,14 +114,20 @@ void PaintControls(benchmark::State& State, bool CentrePieces, std::size_t First
     }
     Look.SkinIndex = Indexes[Index];
     TBitmap32& Picture = Pictures[Index];
-    PaintSection(Look, Parent, -1, -1, true, Picture.View(), {0, 0}, BitmapRect(Picture.View()), Control.State);
+    PaintSection(Look, {.Bitmap = Picture.View(),
+                        .Rect = BitmapRect(Picture.View()),
+                        .Parent = Parent,
+                        .State = Control.State});
     if (Control.Parent < 0) {
       // The title bar lies on the form's own picture.
       TCacheInfo Form;
       Form.Bmp = Picture.View();
       Form.Ready = true;
-      PaintSectionByIndex(Title, Form, 1, -1, -1, &Store, Picture.View(), {0, 0}, {0, 0, Picture.Width(), TitleHeight},
-                          -1);
+      PaintSectionByIndex(&Store, Title,
+                          {.Bitmap = Picture.View(),
+                           .Rect = {0, 0, Picture.Width(), TitleHeight},
+                           .Parent = Form,
+                           .State = 1});
     }
   };
   // The parents' pictures, painted once for the controls measured alone.

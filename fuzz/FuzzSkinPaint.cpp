@@ -56,24 +56,48 @@ void PaintSections(const TsSkinStore& Store, TBitmap32& Picture, const TCacheInf
     const int States = std::clamp<int>(Store.gd()[static_cast<std::size_t>(Index)].States, 1, 3);
     for (int State = 0; State <= States; ++State)
       for (const TRect& Target : Targets)
-        PaintSectionByIndex(Index, Parent, State, State > 0 ? 0 : -1, -1, &Store, Picture.View(), {1, 1}, Target, -1);
+        PaintSectionByIndex(&Store, Index,
+                            {.Bitmap = Picture.View(),
+                             .Rect = Target,
+                             .Parent = Parent,
+                             .Offset = {1, 1},
+                             .State = State,
+                             .HotTexture = State > 0 ? 0 : -1});
     // The whole section with colour effects, and sections reaching out of the picture or
     // placed at the ends of the int range in the parent's picture.
     const TsSectionLook Effects{&Store, Index, clFuchsia, 0x2040C0, 40, -30};
-    PaintSection(Effects, Parent, -1, -1, true, Picture.View(), {1, 1}, Targets[0], 1);
+    PaintSection(
+        Effects,
+        {.Bitmap = Picture.View(), .Rect = Targets[0], .Parent = Parent, .Offset = {1, 1}, .State = 1});
     const TsSectionLook Plain{&Store, Index};
     for (const TRect& Target : ExtremeTargets) {
-      PaintSection(Plain, Parent, -1, -1, true, Picture.View(), {1, 1}, Target, 0);
-      PaintSectionByIndex(Index, Parent, 1, 0, -1, &Store, Picture.View(), {1, 1}, Target, -1);
+      PaintSection(Plain, {.Bitmap = Picture.View(), .Rect = Target, .Parent = Parent, .Offset = {1, 1}});
+      PaintSectionByIndex(&Store, Index,
+                          {.Bitmap = Picture.View(),
+                           .Rect = Target,
+                           .Parent = Parent,
+                           .Offset = {1, 1},
+                           .State = 1,
+                           .HotTexture = 0});
     }
     for (const TPoint Offset : ExtremeOffsets) {
-      PaintSection(Plain, Parent, -1, -1, true, Picture.View(), Offset, Targets[1], 1);
-      PaintSectionByIndex(Index, Parent, 0, -1, -1, &Store, Picture.View(), Offset, Targets[1], -1);
+      PaintSection(
+          Plain,
+          {.Bitmap = Picture.View(), .Rect = Targets[1], .Parent = Parent, .Offset = Offset, .State = 1});
+      PaintSectionByIndex(&Store, Index,
+                          {.Bitmap = Picture.View(), .Rect = Targets[1], .Parent = Parent, .Offset = Offset});
     }
   }
   // Indexes no skin has.
   for (const int Index : {-1, static_cast<int>(Store.gd().size()), Min, Max})
-    PaintSectionByIndex(Index, Parent, 0, Index, Index, &Store, Picture.View(), {1, 1}, Targets[0], Index);
+    PaintSectionByIndex(&Store, Index,
+                        {.Bitmap = Picture.View(),
+                         .Rect = Targets[0],
+                         .Parent = Parent,
+                         .Offset = {1, 1},
+                         .HotTexture = Index,
+                         .Texture = Index,
+                         .BorderIndex = Index});
 }
 
 void PaintTextures(TBitmap32& Picture, const TRect& Target, const TCacheInfo& Parent, const TsMaskData& Item,

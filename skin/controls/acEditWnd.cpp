@@ -61,12 +61,18 @@ bool RenderEditFrame(TsCommonData& SkinData, HWND Window) {
   const TCacheInfo Behind = BackgroundToCacheInfo(Info);
   const TsSectionLook Look = SectionLookOf(SkinData);
   const TPoint At{Control.Left(), Control.Top()};
-  const int State = FrameState(SkinData);
-  if (IsBordered(Window))
-    PaintSection(Look, Behind, SkinData.HotTexture, SkinData.Texture, true, Picture, At, BitmapRect(Picture),
-                 State);
-  else
-    PaintSectionBackground(Look, Behind, State, Picture, At, BitmapRect(Picture));
+  TSectionPaint Paint{.Bitmap = Picture,
+                      .Rect = BitmapRect(Picture),
+                      .Parent = Behind,
+                      .Offset = At,
+                      .State = FrameState(SkinData)};
+  if (IsBordered(Window)) {
+    Paint.HotTexture = SkinData.HotTexture;
+    Paint.Texture = SkinData.Texture;
+    PaintSection(Look, Paint);
+  } else {
+    PaintSectionBackground(Look, Paint);
+  }
   if (!Control.Enabled())
     ApplyDisabledLook(Picture, TsDisabledKind{dkBlended}, static_cast<TColor>(ColorToRGB(Control.Color())),
                       At, Behind);

@@ -39,8 +39,12 @@ bool TsImage::ComposeCache() {
   if (Info.Kind == bkPicture && Info.Picture.Empty()) return false;
   // The section (the main window's images use a wholly see-through one) over what lies
   // behind the image in its parent's picture.
-  PaintSection(SectionLookOf(FCommonData), BackgroundToCacheInfo(Info), FCommonData.HotTexture, FCommonData.Texture,
-               true, Cache, {Left(), Top()}, BitmapRect(Cache), 0);
+  PaintSection(SectionLookOf(FCommonData), {.Bitmap = Cache,
+                                            .Rect = BitmapRect(Cache),
+                                            .Parent = BackgroundToCacheInfo(Info),
+                                            .Offset = {Left(), Top()},
+                                            .HotTexture = FCommonData.HotTexture,
+                                            .Texture = FCommonData.Texture});
   TImagePictureOptions Options;
   Options.Fit = {Stretch(), Proportional(), Center(), FReflected, UseFullSize};
   Options.Transparent = Transparent();

@@ -146,8 +146,13 @@ bool TsButton::PrepareCache() {
   const TsGeneralData* Section = FCommonData.SkinManager()->Store().Section(FCommonData.SkinIndex);
   if (!Section) return false;
   const int Index = StateIndex(State, Section->States);
-  if (!PaintSectionOverParent(FCommonData, Parent(), FCommonData.HotTexture, FCommonData.Texture, true, Picture,
-                              {Left(), Top()}, BitmapRect(Picture), Index)) {
+  if (!PaintSectionOverParent(FCommonData, Parent(),
+                              {.Bitmap = Picture,
+                               .Rect = BitmapRect(Picture),
+                               .Offset = {Left(), Top()},
+                               .State = Index,
+                               .HotTexture = FCommonData.HotTexture,
+                               .Texture = FCommonData.Texture})) {
     FCommonData.FUpdating = true;
     return false;
   }

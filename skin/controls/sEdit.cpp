@@ -73,11 +73,15 @@ bool TsEdit::PrepareCache() {
   const TCacheInfo Behind = BackgroundToCacheInfo(Info);
   const TsSectionLook Look = SectionLookOf(FCommonData);
   const TPoint At{Left(), Top()};
-  if (Border().HasBorder)
-    PaintSection(Look, Behind, FCommonData.HotTexture, FCommonData.Texture, true, Picture, At,
-                 BitmapRect(Picture), ActiveState());
-  else
-    PaintSectionBackground(Look, Behind, ActiveState(), Picture, At, BitmapRect(Picture));
+  TSectionPaint Paint{
+      .Bitmap = Picture, .Rect = BitmapRect(Picture), .Parent = Behind, .Offset = At, .State = ActiveState()};
+  if (Border().HasBorder) {
+    Paint.HotTexture = FCommonData.HotTexture;
+    Paint.Texture = FCommonData.Texture;
+    PaintSection(Look, Paint);
+  } else {
+    PaintSectionBackground(Look, Paint);
+  }
   PaintText();
   if (!Enabled())
     ApplyDisabledLook(Picture, FDisabledKind, static_cast<TColor>(ColorToRGB(Color())), At, Behind);

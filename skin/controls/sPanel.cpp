@@ -45,8 +45,12 @@ bool TsPanel::PrepareCache() {
   FCommonData.PrepareCacheBitmap();
   if (!FCommonData.FCacheBmp) return false;
   const TBitmapView Picture = FCommonData.FCacheBmp->Pixels();
-  if (!PaintSectionOverParent(FCommonData, Parent(), FCommonData.HotTexture, FCommonData.Texture, true, Picture,
-                              {Left(), Top()}, BitmapRect(Picture), 0)) {
+  if (!PaintSectionOverParent(FCommonData, Parent(),
+                              {.Bitmap = Picture,
+                               .Rect = BitmapRect(Picture),
+                               .Offset = {Left(), Top()},
+                               .HotTexture = FCommonData.HotTexture,
+                               .Texture = FCommonData.Texture})) {
     FCommonData.FUpdating = true;
     return false;
   }

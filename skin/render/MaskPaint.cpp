@@ -42,15 +42,24 @@ TConstBitmapView SubView(TConstBitmapView Bitmap, const TRect& Rect) {
           Bitmap.Stride};
 }
 
-// A W x H block going to (DX, DY) of Dst from (IX, IY) of an image and (MX, MY) of its mask,
-// cut to all three: the image's block, and where its mask block starts.
-bool ClipMaskedBlock(TBitmapView Dst, std::int64_t DX, std::int64_t DY, TConstBitmapView Img, std::int64_t IX,
-                     std::int64_t IY, TConstBitmapView Mask, std::int64_t MX, std::int64_t MY, std::int64_t W,
-                     std::int64_t H, TBlock& Block, TPoint& MaskStart) {
+// A W x H block going to (DX, DY) of Dst from (IX, IY) of an image and (MX, MY) of its mask.
+struct TMaskedBlock {
+  TBitmapView Dst{};
+  std::int64_t DX = 0, DY = 0;
+  TConstBitmapView Img{};
+  std::int64_t IX = 0, IY = 0;
+  TConstBitmapView Mask{};
+  std::int64_t MX = 0, MY = 0;
+  std::int64_t W = 0, H = 0;
+};
+
+// The masked block cut to all three pictures: the image's block, and where its mask block
+// starts.
+bool ClipMaskedBlock(const TMaskedBlock& B, TBlock& Block, TPoint& MaskStart) {
   TBlock I, M;
-  if (!ClipBlock(DX, DY, IX, IY, W, H, Dst.Width, Dst.Height, Img.Width, Img.Height, I) ||
-      !ClipBlock(I.DX, I.DY, MX + (I.SX - IX), MY + (I.SY - IY), I.W, I.H, Dst.Width, Dst.Height, Mask.Width,
-                 Mask.Height, M))
+  if (!ClipBlock(B.DX, B.DY, B.IX, B.IY, B.W, B.H, B.Dst.Width, B.Dst.Height, B.Img.Width, B.Img.Height, I) ||
+      !ClipBlock(I.DX, I.DY, B.MX + (I.SX - B.IX), B.MY + (I.SY - B.IY), I.W, I.H, B.Dst.Width, B.Dst.Height,
+                 B.Mask.Width, B.Mask.Height, M))
     return false;
   Block = {M.DX, M.DY, I.SX + (M.DX - I.DX), I.SY + (M.DY - I.DY), M.W, M.H};
   MaskStart = {M.SX, M.SY};
@@ -153,13 +162,14 @@ bool LanesTake(const TMaskRules& Rules) {
          !Rules.Faded;
 }
 
-// Composites a W x H block of Img at (IX, IY) through Mask at (MX, MY) onto Dst at (DX, DY).
-void CompositeMasked(TBitmapView Dst, std::int64_t DX, std::int64_t DY, TConstBitmapView Img, int IX, int IY,
-                     TConstBitmapView Mask, int MX, int MY, std::int64_t W, std::int64_t H, const TMaskRules& Rules,
-                     const TCacheInfo& Parent) {
+// Composites the block of Img through Mask onto Dst.
+void CompositeMasked(const TMaskedBlock& Block, const TMaskRules& Rules, const TCacheInfo& Parent) {
+  const TBitmapView Dst = Block.Dst;
+  const TConstBitmapView Img = Block.Img;
+  const TConstBitmapView Mask = Block.Mask;
   TBlock B;
   TPoint MaskAt;
-  if (Dst.Row0 == nullptr || !ClipMaskedBlock(Dst, DX, DY, Img, IX, IY, Mask, MX, MY, W, H, B, MaskAt)) return;
+  if (Dst.Row0 == nullptr || !ClipMaskedBlock(Block, B, MaskAt)) return;
   const TPixel32 Fill = FillPixelOf(Parent);
   [[maybe_unused]] const bool Lanes = LanesTake(Rules);
   for (int Y = 0; Y < B.H; ++Y) {
@@ -194,12 +204,13 @@ void CompositeMasked(TBitmapView Dst, std::int64_t DX, std::int64_t DY, TConstBi
 
 // The outer-effect mix: the mask's red byte weighs all three channels, scaled by Opacity;
 // alpha grows to the mask's coverage without being scaled.
-void CompositeOuterEffect(TBitmapView Dst, std::int64_t DX, std::int64_t DY, TConstBitmapView Img, int IX, int IY,
-                          TConstBitmapView Mask, int MX, int MY, std::int64_t W, std::int64_t H, int Opacity,
-                          const TCacheInfo& Parent) {
+void CompositeOuterEffect(const TMaskedBlock& Block, int Opacity, const TCacheInfo& Parent) {
+  const TBitmapView Dst = Block.Dst;
+  const TConstBitmapView Img = Block.Img;
+  const TConstBitmapView Mask = Block.Mask;
   TBlock B;
   TPoint MaskAt;
-  if (Dst.Row0 == nullptr || !ClipMaskedBlock(Dst, DX, DY, Img, IX, IY, Mask, MX, MY, W, H, B, MaskAt)) return;
+  if (Dst.Row0 == nullptr || !ClipMaskedBlock(Block, B, MaskAt)) return;
   for (int Y = 0; Y < B.H; ++Y) {
     TPixel32* const D = Dst.Row(B.DY + Y) + B.DX;
     const TPixel32* const S = Img.Row(B.SY + Y) + B.SX;
@@ -528,8 +539,18 @@ void PaintStateImage(TBitmapView Bitmap, TPoint Point, int State, const TCacheIn
     return;
   }
   if (std::int64_t{Image.Bottom} + MaskData.Height > Src.Height) return;
-  CompositeMasked(Bitmap, Point.X, Point.Y, Src, Image.Left, Image.Top, Src, Image.Left, Image.Top + MaskData.Height,
-                  Image.Width(), Image.Height(), {TKeyRule::Leave, TAlphaRule::Accumulate, Mode != 1}, Parent);
+  CompositeMasked({.Dst = Bitmap,
+                   .DX = Point.X,
+                   .DY = Point.Y,
+                   .Img = Src,
+                   .IX = Image.Left,
+                   .IY = Image.Top,
+                   .Mask = Src,
+                   .MX = Image.Left,
+                   .MY = Image.Top + MaskData.Height,
+                   .W = Image.Width(),
+                   .H = Image.Height()},
+                  {TKeyRule::Leave, TAlphaRule::Accumulate, Mode != 1}, Parent);
 }
 
 void PaintNinePiece(TBitmapView Bitmap, const TRect& Rect, const TCacheInfo& Parent, bool ParentCorners, int State,
@@ -561,9 +582,20 @@ void PaintNinePiece(TBitmapView Bitmap, const TRect& Rect, const TCacheInfo& Par
     }
     const TMaskRules& Rules = P.Kind == TPieceKind::Corner ? CornerRules : InnerRules;
     PlacePiece(P, WholeOf(Bitmap), Src, Src, MaskDY, true, Stretch, Cache,
-               [&](std::int64_t DX, std::int64_t DY, TConstBitmapView Img, int IX, int IY, TConstBitmapView Mask, int MX,
-                   int MY, std::int64_t W, std::int64_t H) {
-                 CompositeMasked(Bitmap, DX, DY, Img, IX, IY, Mask, MX, MY, W, H, Rules, Parent);
+               [&](std::int64_t DX, std::int64_t DY, TConstBitmapView Img, int IX, int IY,
+                   TConstBitmapView Mask, int MX, int MY, std::int64_t W, std::int64_t H) {
+                 CompositeMasked({.Dst = Bitmap,
+                                  .DX = DX,
+                                  .DY = DY,
+                                  .Img = Img,
+                                  .IX = IX,
+                                  .IY = IY,
+                                  .Mask = Mask,
+                                  .MX = MX,
+                                  .MY = MY,
+                                  .W = W,
+                                  .H = H},
+                                 Rules, Parent);
                });
   }
 }
@@ -597,8 +629,18 @@ void PaintBorderCorners(TBitmapView Bitmap, const TRect& Rect, const TCacheInfo&
                  Parent.FillColor, 255);
     }
     const TMaskRules Rules{TKeyRule::Leave, ReadyParent ? TAlphaRule::Opaque : TAlphaRule::Keep, false};
-    CompositeMasked(Bitmap, P.Dst.Left, P.Dst.Top, Src, P.Src.Left, P.Src.Top, Src, P.Src.Left, P.Src.Top + MaskDY,
-                    P.Dst.Width(), P.Dst.Height(), Rules, Parent);
+    CompositeMasked({.Dst = Bitmap,
+                     .DX = P.Dst.Left,
+                     .DY = P.Dst.Top,
+                     .Img = Src,
+                     .IX = P.Src.Left,
+                     .IY = P.Src.Top,
+                     .Mask = Src,
+                     .MX = P.Src.Left,
+                     .MY = P.Src.Top + MaskDY,
+                     .W = P.Dst.Width(),
+                     .H = P.Dst.Height()},
+                    Rules, Parent);
   }
 }
 
@@ -645,9 +687,20 @@ void PaintNinePieceAlpha(TBitmapView Bitmap, const TRect& Rect, const TCacheInfo
     const TPiece& P = Pieces[I];
     if (P.Kind == TPieceKind::Side && (P.Src.Width() <= 0 || P.Src.Height() <= 0)) continue;
     PlacePiece(P, WholeOf(Bitmap), Src, Src, MaskDY, true, Stretch, nullptr,
-               [&](std::int64_t DX, std::int64_t DY, TConstBitmapView Img, int IX, int IY, TConstBitmapView Mask, int MX,
-                   int MY, std::int64_t W, std::int64_t H) {
-                 CompositeOuterEffect(Bitmap, DX, DY, Img, IX, IY, Mask, MX, MY, W, H, Opacity, Parent);
+               [&](std::int64_t DX, std::int64_t DY, TConstBitmapView Img, int IX, int IY,
+                   TConstBitmapView Mask, int MX, int MY, std::int64_t W, std::int64_t H) {
+                 CompositeOuterEffect({.Dst = Bitmap,
+                                       .DX = DX,
+                                       .DY = DY,
+                                       .Img = Img,
+                                       .IX = IX,
+                                       .IY = IY,
+                                       .Mask = Mask,
+                                       .MX = MX,
+                                       .MY = MY,
+                                       .W = W,
+                                       .H = H},
+                                      Opacity, Parent);
                });
   }
 }
@@ -751,9 +804,18 @@ void PaintMaskedTexture(TBitmapView Bitmap, TRect& Rect, const TCacheInfo& Paren
   const std::int64_t EndY = std::min<std::int64_t>(Covered.Bottom, Bitmap.Height);
   for (std::int64_t Y = FirstTileReaching(Covered.Top, 0, TH); Y < EndY; Y += TH)
     for (std::int64_t X = FirstTileReaching(Covered.Left, 0, TW); X < EndX; X += TW)
-      CompositeMasked(Bitmap, static_cast<int>(X), static_cast<int>(Y), Src, Tile.Left, Tile.Top, Src, Tile.Left,
-                      Tile.Top + MaskDY, static_cast<int>(std::min<std::int64_t>(TW, Covered.Right - X)),
-                      static_cast<int>(std::min<std::int64_t>(TH, Covered.Bottom - Y)), Rules, Parent);
+      CompositeMasked({.Dst = Bitmap,
+                       .DX = X,
+                       .DY = Y,
+                       .Img = Src,
+                       .IX = Tile.Left,
+                       .IY = Tile.Top,
+                       .Mask = Src,
+                       .MX = Tile.Left,
+                       .MY = Tile.Top + MaskDY,
+                       .W = std::min<std::int64_t>(TW, Covered.Right - X),
+                       .H = std::min<std::int64_t>(TH, Covered.Bottom - Y)},
+                      Rules, Parent);
   if (Mode != 10) return;
   // Covered ends inside A, so its edges fit an int.
   const int CoveredRight = static_cast<int>(Covered.Right);

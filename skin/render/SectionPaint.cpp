@@ -217,11 +217,17 @@ bool InsideBitmap(TConstBitmapView Bitmap, const TRect& Rect) {
          Rect.Bottom <= Bitmap.Height && Bitmap.Row0 != nullptr;
 }
 
-}  // namespace
-
-void PaintSectionBackgroundByIndex(int SkinIndex, const TCacheInfo& Parent, int State, TColor CustomColor,
-                                   int HotTexture, int Texture, const TsSkinStore* Manager, TBitmapView Bitmap,
-                                   TPoint Offset, const TRect& Rect) {
+// The background layers of the section SkinIndex. CustomColor clFuchsia means the skin's
+// colours.
+void PaintBackgroundLayers(const TsSkinStore* Manager, int SkinIndex, TColor CustomColor,
+                           const TSectionPaint& Paint) {
+  const TBitmapView Bitmap = Paint.Bitmap;
+  const TRect& Rect = Paint.Rect;
+  const TCacheInfo& Parent = Paint.Parent;
+  const TPoint Offset = Paint.Offset;
+  const int State = Paint.State;
+  const int HotTexture = Paint.HotTexture;
+  const int Texture = Paint.Texture;
   const TsGeneralData* Section = SectionIn(Manager, SkinIndex);
   if (Section == nullptr || !InsideBitmap(Bitmap, Rect)) return;
   const int S = ClampPropState(*Section, State);
@@ -261,30 +267,36 @@ void PaintSectionBackgroundByIndex(int SkinIndex, const TCacheInfo& Parent, int 
   }
 }
 
-void PaintSectionBackground(const TsSectionLook& Look, const TCacheInfo& Parent, int State, TBitmapView Bitmap,
-                            TPoint Offset, const TRect& Rect) {
-  PaintSectionBackgroundByIndex(Look.SkinIndex, Parent, State, Look.CustomColor, -1, -1, Look.Manager, Bitmap, Offset,
-                                Rect);
+// Paint with its state held to Section's states.
+TSectionPaint InSectionState(const TSectionPaint& Paint, const TsGeneralData& Section) {
+  TSectionPaint Held = Paint;
+  Held.State = std::max(0, std::min(Paint.State, Section.States - 1));
+  return Held;
 }
 
-void PaintSection(const TsSectionLook& Look, const TCacheInfo& Parent, int HotTexture, int Texture, bool ParentCorners,
-                  TBitmapView Bitmap, TPoint Offset, const TRect& Rect, int State) {
+}  // namespace
+
+void PaintSectionBackground(const TsSectionLook& Look, const TSectionPaint& Paint) {
+  PaintBackgroundLayers(Look.Manager, Look.SkinIndex, Look.CustomColor, Paint);
+}
+
+void PaintSection(const TsSectionLook& Look, const TSectionPaint& Paint) {
   const TsSkinStore* const Manager = Look.Manager;
   const TsGeneralData* Section = SectionIn(Manager, Look.SkinIndex);
-  if (Section == nullptr || !InsideBitmap(Bitmap, Rect)) return;
-  const int S = std::max(0, std::min(State, Section->States - 1));
-  PaintSectionBackgroundByIndex(Look.SkinIndex, Parent, S, Look.CustomColor, HotTexture, Texture, Manager, Bitmap,
-                                Offset, Rect);
-  PaintCornerImages(*Manager, *Section, Bitmap, Rect, S);
+  if (Section == nullptr || !InsideBitmap(Paint.Bitmap, Paint.Rect)) return;
+  const TSectionPaint Held = InSectionState(Paint, *Section);
+  const int S = Held.State;
+  PaintBackgroundLayers(Manager, Look.SkinIndex, Look.CustomColor, Held);
+  PaintCornerImages(*Manager, *Section, Paint.Bitmap, Paint.Rect, S);
   const TsMaskData* Border = Manager->Mask(Section->BorderIndex);
   bool Effects = true;
   if (Border != nullptr && !(S == 0 && (Border->DrawMode & dmNotInState0) != 0)) {
-    PaintNinePiece(Bitmap, Rect, MovedBy(Parent, Offset), ParentCorners, S, *Border, Manager->MasterBitmap().View(),
-                   &Manager->StretchCache());
+    PaintNinePiece(Paint.Bitmap, Paint.Rect, MovedBy(Paint.Parent, Paint.Offset), Paint.ParentCorners, S,
+                   *Border, Manager->MasterBitmap().View(), &Manager->StretchCache());
   } else {
     Effects = Section->Props[static_cast<std::size_t>(ClampPropState(*Section, S))].Transparency == 0;
   }
-  if (Effects) ApplyColorEffects(Bitmap, Look);
+  if (Effects) ApplyColorEffects(Paint.Bitmap, Look);
 }
 
 void ApplyColorEffects(TBitmapView Bitmap, const TsSectionLook& Look) {
@@ -299,18 +311,16 @@ void ApplyColorEffects(TBitmapView Bitmap, const TsSectionLook& Look) {
   }
 }
 
-void PaintSectionByIndex(int SkinIndex, const TCacheInfo& Parent, int State, int HotTexture, int Texture,
-                         const TsSkinStore* Manager, TBitmapView Bitmap, TPoint Offset, const TRect& Rect,
-                         int BorderIndex) {
+void PaintSectionByIndex(const TsSkinStore* Manager, int SkinIndex, const TSectionPaint& Paint) {
   const TsGeneralData* Section = SectionIn(Manager, SkinIndex);
-  if (Section == nullptr || !InsideBitmap(Bitmap, Rect)) return;
-  const int S = std::max(0, std::min(State, Section->States - 1));
-  PaintSectionBackgroundByIndex(SkinIndex, Parent, S, clFuchsia, HotTexture, Texture, Manager, Bitmap, Offset, Rect);
-  PaintCornerImages(*Manager, *Section, Bitmap, Rect, S);
-  const TsMaskData* Border = Manager->Mask(BorderIndex >= 0 ? BorderIndex : Section->BorderIndex);
+  if (Section == nullptr || !InsideBitmap(Paint.Bitmap, Paint.Rect)) return;
+  const TSectionPaint Held = InSectionState(Paint, *Section);
+  PaintBackgroundLayers(Manager, SkinIndex, clFuchsia, Held);
+  PaintCornerImages(*Manager, *Section, Paint.Bitmap, Paint.Rect, Held.State);
+  const TsMaskData* Border = Manager->Mask(Paint.BorderIndex >= 0 ? Paint.BorderIndex : Section->BorderIndex);
   if (Border != nullptr)
-    PaintNinePiece(Bitmap, Rect, MovedBy(Parent, Offset), true, S, *Border, Manager->MasterBitmap().View(),
-                   &Manager->StretchCache());
+    PaintNinePiece(Paint.Bitmap, Paint.Rect, MovedBy(Paint.Parent, Paint.Offset), Paint.ParentCorners,
+                   Held.State, *Border, Manager->MasterBitmap().View(), &Manager->StretchCache());
 }
 
 TColor EffectColor(TColor Color, const TsSectionLook& Look) {

@@ -26,27 +26,35 @@ struct TsSectionLook {
   int Saturation = 0;  // percent, -100..100
 };
 
-// The whole section into Rect of Bitmap. Offset is where Bitmap's origin lies in the
-// parent's picture; ParentCorners goes to the border painter.
-void PaintSection(const TsSectionLook& Look, const TCacheInfo& Parent, int HotTexture, int Texture, bool ParentCorners,
-                  TBitmapView Bitmap, TPoint Offset, const TRect& Rect, int State);
+// Where and how a section is painted: into Rect of Bitmap, over Parent's picture or colour,
+// Bitmap's origin lying at Offset in the parent's picture. A caller names what it sets:
+//   PaintSection(Look, {.Bitmap = Picture, .Rect = BitmapRect(Picture), .Parent = Behind, .State = 1});
+struct TSectionPaint {
+  TBitmapView Bitmap{};
+  TRect Rect{};
+  TCacheInfo Parent{};
+  TPoint Offset{};
+  // Held to the section's states.
+  int State = 0;
+  // The overlay texture of states other than 0; -1 for none.
+  int HotTexture = -1;
+  // The texture instead of the state's own; -1 for the state's own.
+  int Texture = -1;
+  // The border's transparent corner pixels show the parent's picture.
+  bool ParentCorners = true;
+  // PaintSectionByIndex's border item instead of the section's own; -1 for the section's own.
+  int BorderIndex = -1;
+};
+
+// The whole section: background, corner images, border and the control's colour effects.
+void PaintSection(const TsSectionLook& Look, const TSectionPaint& Paint);
 
 // The background layers only, for a control.
-void PaintSectionBackground(const TsSectionLook& Look, const TCacheInfo& Parent, int State, TBitmapView Bitmap,
-                            TPoint Offset, const TRect& Rect);
+void PaintSectionBackground(const TsSectionLook& Look, const TSectionPaint& Paint);
 
-// The background layers of a section by index. CustomColor clFuchsia means the skin's
-// colours; Texture -1 means the state's own texture; HotTexture is the overlay texture of
-// states other than 0.
-void PaintSectionBackgroundByIndex(int SkinIndex, const TCacheInfo& Parent, int State, TColor CustomColor,
-                                   int HotTexture, int Texture, const TsSkinStore* Manager, TBitmapView Bitmap,
-                                   TPoint Offset, const TRect& Rect);
-
-// A section by index for painters without a control: background, corner images and the
-// border item (BorderIndex, or the section's own when -1); no colour effects.
-void PaintSectionByIndex(int SkinIndex, const TCacheInfo& Parent, int State, int HotTexture, int Texture,
-                         const TsSkinStore* Manager, TBitmapView Bitmap, TPoint Offset, const TRect& Rect,
-                         int BorderIndex);
+// The section SkinIndex of Manager for painters without a control: background, corner images
+// and the border item; no colour effects.
+void PaintSectionByIndex(const TsSkinStore* Manager, int SkinIndex, const TSectionPaint& Paint);
 
 // The control's tone, hue and saturation on Bitmap, in that order, each over every pixel
 // but the key clFuchsia.

@@ -323,10 +323,12 @@ TEST_F(InternalSkin, ButtonsRepaintedFromTheStretchCacheMatchThePlainBorder) {
     Moved.X = At.X;
     Moved.Y = At.Y;
     TBitmap32 Plain(130, 35);
-    PaintSectionBackground(Look, Moved, 1, Plain.View(), {0, 0}, BitmapRect(Plain.View()));
+    PaintSectionBackground(
+        Look, {.Bitmap = Plain.View(), .Rect = BitmapRect(Plain.View()), .Parent = Moved, .State = 1});
     PaintNinePiece(Plain.View(), BitmapRect(Plain.View()), Moved, true, 1, Frame, Store->MasterBitmap().View());
     TBitmap32 Painted(130, 35);
-    PaintSection(Look, Moved, -1, -1, true, Painted.View(), {0, 0}, BitmapRect(Painted.View()), 1);
+    PaintSection(Look,
+                 {.Bitmap = Painted.View(), .Rect = BitmapRect(Painted.View()), .Parent = Moved, .State = 1});
     EXPECT_EQ(Painted, Plain) << At.X << ", " << At.Y;
   }
   EXPECT_GT(Store->StretchCache().EntryCount(), 0u);

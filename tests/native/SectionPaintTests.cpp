@@ -69,7 +69,7 @@ TCacheInfo ColourParent(TColor Color) {
 TEST_F(SectionPaint, OpaqueSectionIsItsColour) {
   Section(0x3366CC);
   TBitmap32 Bmp = Filled(4, 4, 0);
-  PaintSection(Skinned(), {}, -1, -1, false, Bmp.View(), {0, 0}, {1, 1, 3, 3}, 0);
+  PaintSection(Skinned(), {.Bitmap = Bmp.View(), .Rect = {1, 1, 3, 3}, .ParentCorners = false});
   EXPECT_EQ(Bmp.Row(1)[1], Opaque(0x3366CC));
   EXPECT_EQ(Bmp.Row(2)[2], Opaque(0x3366CC));
   EXPECT_EQ(Bmp.Row(0)[0], 0u);
@@ -81,7 +81,11 @@ TEST_F(SectionPaint, FullTransparencyShowsExactlyTheParent) {
   const TBitmap32 Parent = NamedPixels(10, 10, 33);
   TBitmap32 Bmp = Filled(4, 3, Back);
   // The bitmap's origin lies at (5, 2) of a parent picture whose child starts at (1, 1).
-  PaintSection(Skinned(), ReadyParent(Parent, 1, 1), -1, -1, false, Bmp.View(), {5, 2}, {0, 0, 4, 3}, 0);
+  PaintSection(Skinned(), {.Bitmap = Bmp.View(),
+                           .Rect = {0, 0, 4, 3},
+                           .Parent = ReadyParent(Parent, 1, 1),
+                           .Offset = {5, 2},
+                           .ParentCorners = false});
   for (int Y = 0; Y < 3; ++Y)
     for (int X = 0; X < 4; ++X) EXPECT_EQ(Bmp.Row(Y)[X], At(X + 6, Y + 3, 33)) << X << "," << Y;
 }
@@ -89,7 +93,9 @@ TEST_F(SectionPaint, FullTransparencyShowsExactlyTheParent) {
 TEST_F(SectionPaint, HalfTransparentOverAColourIsOneMixedColour) {
   Section(0x0000FF, 50);
   TBitmap32 Bmp = Filled(3, 2, Back);
-  PaintSection(Skinned(), ColourParent(0xFFFFFF), -1, -1, false, Bmp.View(), {0, 0}, {0, 0, 3, 2}, 0);
+  PaintSection(
+      Skinned(),
+      {.Bitmap = Bmp.View(), .Rect = {0, 0, 3, 2}, .Parent = ColourParent(0xFFFFFF), .ParentCorners = false});
   const TColor Mixed = static_cast<TColor>(BlendTwoColors(0xFFFFFF, 0x0000FF, 127));
   EXPECT_EQ(Mixed, 0x7E7EFE);  // 255 * 255 >> 8 = 254
   EXPECT_EQ(Bmp, Filled(3, 2, Opaque(Mixed)));
@@ -99,7 +105,9 @@ TEST_F(SectionPaint, HalfTransparentOverAPictureBlendsTheLayersOverIt) {
   Section(0x000000, 50);
   const TBitmap32 Parent = Filled(4, 4, 0xFFC8C8C8u);
   TBitmap32 Bmp = Filled(2, 2, Back);
-  PaintSection(Skinned(), ReadyParent(Parent), -1, -1, false, Bmp.View(), {0, 0}, {0, 0, 2, 2}, 0);
+  PaintSection(
+      Skinned(),
+      {.Bitmap = Bmp.View(), .Rect = {0, 0, 2, 2}, .Parent = ReadyParent(Parent), .ParentCorners = false});
   // The parent keeps weight 127: (127 * 200 + 0 * 129) >> 8 = 99 per colour byte.
   EXPECT_EQ(Bmp.Row(1)[1], 0xFF636363u);
 }
@@ -111,7 +119,8 @@ TEST_F(SectionPaint, ColourFrameAnswerTakesTheFrameFromThePicture) {
   Parent.Bmp = Picture.View();
   Parent.FillRect = {1, 2, 1, 1};  // left 1, top 2, right 1, bottom 1
   TBitmap32 Bmp = Filled(6, 6, Back);
-  PaintSection(Skinned(), Parent, -1, -1, false, Bmp.View(), {0, 0}, {0, 0, 6, 6}, 0);
+  PaintSection(Skinned(),
+               {.Bitmap = Bmp.View(), .Rect = {0, 0, 6, 6}, .Parent = Parent, .ParentCorners = false});
   EXPECT_EQ(Bmp.Row(0)[3], At(3, 0, 21));
   EXPECT_EQ(Bmp.Row(1)[5], At(5, 1, 21));
   EXPECT_EQ(Bmp.Row(3)[0], At(0, 3, 21));
@@ -132,7 +141,8 @@ TEST_F(SectionPaint, HalfTransparentLayersOverAColourUseTheColourAlone) {
   Parent.Bmp = Picture.View();
   Parent.FillRect = {1, 1, 1, 1};
   TBitmap32 Bmp = Filled(4, 4, Back);
-  PaintSection(Skinned(), Parent, -1, -1, false, Bmp.View(), {0, 0}, {0, 0, 4, 4}, 0);
+  PaintSection(Skinned(),
+               {.Bitmap = Bmp.View(), .Rect = {0, 0, 4, 4}, .Parent = Parent, .ParentCorners = false});
   EXPECT_EQ(Bmp.Row(0)[0], 0xFF636363u);  // (127 * 200) >> 8 = 99
   EXPECT_EQ(Bmp.Row(1)[1], 0xFF636363u);
 }
@@ -147,7 +157,7 @@ TEST_F(SectionPaint, TextureAndGradientMixInOneTexturedPass) {
   S.GradientPercent = 80;
   S.GradientArray = {TsGradPoint{0, 0, TsColor{0, 0, 200, 0}, 0}, TsGradPoint{1, 0, TsColor{0, 0, 200, 0}, 100}};
   TBitmap32 Bmp = Filled(4, 2, Back);
-  PaintSectionBackground(Skinned(), {}, 0, Bmp.View(), {0, 0}, {1, 0, 4, 2});
+  PaintSectionBackground(Skinned(), {.Bitmap = Bmp.View(), .Rect = {1, 0, 4, 2}});
   const auto Mix = [](int T, int G) { return static_cast<TPixel32>((51 * (T - G) + G * 256) >> 8); };
   // Column 1 lies under texture pixel 1 (green), column 2 under pixel 0 (red byte 0 in blue).
   const TPixel32 UnderGreen = 0xFF000000u | (Mix(0, 200) << 0) | (Mix(255, 0) << 8);
@@ -162,7 +172,7 @@ TEST_F(SectionPaint, GradientAloneAtFullPercent) {
   S.GradientPercent = 100;
   S.GradientArray = {TsGradPoint{0, 0, TsColor{10, 20, 30, 0}, 0}, TsGradPoint{1, 0, TsColor{10, 20, 30, 0}, 100}};
   TBitmap32 Bmp = Filled(2, 2, Back);
-  PaintSectionBackground(Skinned(), {}, 0, Bmp.View(), {0, 0}, {0, 0, 2, 2});
+  PaintSectionBackground(Skinned(), {.Bitmap = Bmp.View(), .Rect = {0, 0, 2, 2}});
   EXPECT_EQ(Bmp, Filled(2, 2, Opaque(0x1E140A)));
 }
 
@@ -171,7 +181,7 @@ TEST_F(SectionPaint, PartialLayersFadeTowardsTheColour) {
   S.GradientPercent = 50;
   S.GradientArray = {TsGradPoint{0, 0, TsColor{0, 0, 0, 0}, 0}, TsGradPoint{1, 0, TsColor{0, 0, 0, 0}, 100}};
   TBitmap32 Bmp = Filled(1, 4, Back);
-  PaintSectionBackground(Skinned(), {}, 0, Bmp.View(), {0, 0}, {0, 0, 1, 4});
+  PaintSectionBackground(Skinned(), {.Bitmap = Bmp.View(), .Rect = {0, 0, 1, 4}});
   // Black kept with weight 127, white the rest: (0 * 127 + 255 * 128) >> 8 = 127.
   EXPECT_EQ(Bmp.Row(0)[0], 0xFF7F7F7Fu);
 }
@@ -180,7 +190,7 @@ TEST_F(SectionPaint, StateIsClampedToTheSectionsStates) {
   Section(0x000001, 0, 3);
   Skin.gd[0].Props[2].Color = 0x000002;
   TBitmap32 Bmp = Filled(1, 1, Back);
-  PaintSection(Skinned(), {}, -1, -1, false, Bmp.View(), {0, 0}, {0, 0, 1, 1}, 3);
+  PaintSection(Skinned(), {.Bitmap = Bmp.View(), .Rect = {0, 0, 1, 1}, .State = 3, .ParentCorners = false});
   EXPECT_EQ(Bmp.Row(0)[0], Opaque(0x000002));
 
   // Four states: images use state 3, properties state 2.
@@ -189,7 +199,7 @@ TEST_F(SectionPaint, StateIsClampedToTheSectionsStates) {
   Skin.MasterBitmap = NamedPixels(4, 1);
   Skin.gd[0].ImgTL = AddItem(Item({0, 0, 4, 1}, 4, 0));
   TBitmap32 Four = Filled(2, 1, Back);
-  PaintSection(Skinned(), {}, -1, -1, false, Four.View(), {0, 0}, {0, 0, 2, 1}, 3);
+  PaintSection(Skinned(), {.Bitmap = Four.View(), .Rect = {0, 0, 2, 1}, .State = 3, .ParentCorners = false});
   EXPECT_EQ(Four.Row(0)[0], At(3, 0));
   EXPECT_EQ(Four.Row(0)[1], Opaque(0x000002));
 }
@@ -201,7 +211,7 @@ TEST_F(SectionPaint, CornerImagesSitInTheFourCorners) {
   const int I = AddItem(Corner);
   Skin.gd[0].ImgTL = Skin.gd[0].ImgTR = Skin.gd[0].ImgBL = Skin.gd[0].ImgBR = I;
   TBitmap32 Bmp = Filled(5, 4, Back);
-  PaintSection(Skinned(), {}, -1, -1, false, Bmp.View(), {0, 0}, {1, 0, 5, 4}, 0);
+  PaintSection(Skinned(), {.Bitmap = Bmp.View(), .Rect = {1, 0, 5, 4}, .ParentCorners = false});
   EXPECT_EQ(Bmp.Row(0)[1], At(1, 1));
   EXPECT_EQ(Bmp.Row(0)[4], At(1, 1));
   EXPECT_EQ(Bmp.Row(3)[1], At(1, 1));
@@ -215,15 +225,23 @@ TEST_F(SectionPaint, BorderNotInState0LeavesEffectsToOpaqueStates) {
   Skin.gd[0].BorderIndex = AddItem(Item({0, 0, 6, 3}, 2, 0, dmNotInState0, 1, 1, 1, 1));
   Look.ColorTone = 0x0000FF;
   TBitmap32 Bmp = Filled(3, 3, Back);
-  PaintSection(Skinned(), ColourParent(0x808080), -1, -1, false, Bmp.View(), {0, 0}, {0, 0, 3, 3}, 0);
+  PaintSection(
+      Skinned(),
+      {.Bitmap = Bmp.View(), .Rect = {0, 0, 3, 3}, .Parent = ColourParent(0x808080), .ParentCorners = false});
   EXPECT_EQ(Bmp.Row(0)[0], Opaque(0x7F7F7F));  // no border, no tone: the state is not opaque
 
   Skin.gd[0].Props[0].Transparency = 0;
-  PaintSection(Skinned(), ColourParent(0x808080), -1, -1, false, Bmp.View(), {0, 0}, {0, 0, 3, 3}, 0);
+  PaintSection(
+      Skinned(),
+      {.Bitmap = Bmp.View(), .Rect = {0, 0, 3, 3}, .Parent = ColourParent(0x808080), .ParentCorners = false});
   EXPECT_EQ(Bmp.Row(0)[0], Opaque(EffectColor(0x808080, Look)));
   EXPECT_EQ(Opaque(EffectColor(0x808080, Look)), Opaque(0x00007F));
 
-  PaintSection(Skinned(), ColourParent(0x808080), -1, -1, false, Bmp.View(), {0, 0}, {0, 0, 3, 3}, 1);
+  PaintSection(Skinned(), {.Bitmap = Bmp.View(),
+                           .Rect = {0, 0, 3, 3},
+                           .Parent = ColourParent(0x808080),
+                           .State = 1,
+                           .ParentCorners = false});
   EXPECT_EQ(Bmp.Row(0)[0], TintPixel(At(3, 0), 0x0000FF));  // state 1 border, toned
 }
 
@@ -237,9 +255,15 @@ TEST_F(SectionPaint, BorderCornersFindTheParentAtTheBitmapsOffset) {
   Skin.gd[0].BorderIndex = AddItem(Border);
   const TBitmap32 Parent = NamedPixels(10, 10, 60);
   TBitmap32 Bmp = Filled(4, 4, Back);
-  PaintSection(Skinned(), ReadyParent(Parent, 1, 2), -1, -1, true, Bmp.View(), {3, 4}, {0, 0, 4, 4}, 0);
+  PaintSection(
+      Skinned(),
+      {.Bitmap = Bmp.View(), .Rect = {0, 0, 4, 4}, .Parent = ReadyParent(Parent, 1, 2), .Offset = {3, 4}});
   EXPECT_EQ(Bmp.Row(0)[0], At(4, 6, 60));
-  PaintSection(Skinned(), ReadyParent(Parent, 1, 2), -1, -1, false, Bmp.View(), {3, 4}, {0, 0, 4, 4}, 0);
+  PaintSection(Skinned(), {.Bitmap = Bmp.View(),
+                           .Rect = {0, 0, 4, 4},
+                           .Parent = ReadyParent(Parent, 1, 2),
+                           .Offset = {3, 4},
+                           .ParentCorners = false});
   EXPECT_EQ(Bmp.Row(0)[0], Opaque(0));  // without parent corners the background stays
 }
 
@@ -248,7 +272,9 @@ TEST_F(SectionPaint, MaskedMode10OverlayLiesOverTheBackground) {
   Skin.MasterBitmap = BitmapOf(1, 2, {0xFF00FF00u, 0});
   S.TextureIndex = AddItem(Item({0, 0, 1, 2}, 1, 1, 10));
   TBitmap32 Bmp = Filled(3, 3, Back);
-  PaintSection(Skinned(), ColourParent(0x0000FF), -1, -1, false, Bmp.View(), {0, 0}, {0, 0, 3, 3}, 0);
+  PaintSection(
+      Skinned(),
+      {.Bitmap = Bmp.View(), .Rect = {0, 0, 3, 3}, .Parent = ColourParent(0x0000FF), .ParentCorners = false});
   EXPECT_EQ(Bmp.Row(0)[0], 0xFF00FF00u);
   EXPECT_EQ(Bmp.Row(1)[1], 0xFF00FF00u);
   EXPECT_EQ(Bmp.Row(2)[2], Opaque(0x0000FF));  // the uncovered strip takes the parent's colour
@@ -260,20 +286,20 @@ TEST_F(SectionPaint, NothingIsPaintedForBadInput) {
   const TRect Rects[] = {{0, 0, 5, 4}, {-1, 0, 3, 3}, {3, 3, 1, 1}, {2, 2, 2, 2}};
   for (const TRect& R : Rects) {
     TBitmap32 Bmp = Clean;
-    PaintSection(Skinned(), {}, -1, -1, false, Bmp.View(), {0, 0}, R, 0);
-    PaintSectionByIndex(0, {}, 0, -1, -1, Store(), Bmp.View(), {0, 0}, R, -1);
+    PaintSection(Skinned(), {.Bitmap = Bmp.View(), .Rect = R, .ParentCorners = false});
+    PaintSectionByIndex(Store(), 0, {.Bitmap = Bmp.View(), .Rect = R});
     EXPECT_EQ(Bmp, Clean) << R.Left << "," << R.Top << "," << R.Right << "," << R.Bottom;
   }
   TBitmap32 Bmp = Clean;
   TsSectionLook Invalid = Skinned();
   Invalid.SkinIndex = 1;
-  PaintSection(Invalid, {}, -1, -1, false, Bmp.View(), {0, 0}, {0, 0, 4, 4}, 0);
+  PaintSection(Invalid, {.Bitmap = Bmp.View(), .Rect = {0, 0, 4, 4}, .ParentCorners = false});
   Invalid.SkinIndex = -1;
-  PaintSection(Invalid, {}, -1, -1, false, Bmp.View(), {0, 0}, {0, 0, 4, 4}, 0);
+  PaintSection(Invalid, {.Bitmap = Bmp.View(), .Rect = {0, 0, 4, 4}, .ParentCorners = false});
   Invalid = Skinned();
   Invalid.Manager = nullptr;
-  PaintSection(Invalid, {}, -1, -1, false, Bmp.View(), {0, 0}, {0, 0, 4, 4}, 0);
-  PaintSectionByIndex(0, {}, 0, -1, -1, nullptr, Bmp.View(), {0, 0}, {0, 0, 4, 4}, -1);
+  PaintSection(Invalid, {.Bitmap = Bmp.View(), .Rect = {0, 0, 4, 4}, .ParentCorners = false});
+  PaintSectionByIndex(nullptr, 0, {.Bitmap = Bmp.View(), .Rect = {0, 0, 4, 4}});
   EXPECT_EQ(Bmp, Clean);
 }
 
@@ -282,7 +308,7 @@ TEST_F(SectionPaint, SectionByIndexPaintsTheGivenBorder) {
   Skin.MasterBitmap = NamedPixels(3, 3);
   const int Border = AddItem(Item({0, 0, 3, 3}, 1, 0, 0, 1, 1, 1, 1));
   TBitmap32 Bmp = Filled(4, 4, Back);
-  PaintSectionByIndex(0, {}, 0, -1, -1, Store(), Bmp.View(), {0, 0}, {0, 0, 4, 4}, Border);
+  PaintSectionByIndex(Store(), 0, {.Bitmap = Bmp.View(), .Rect = {0, 0, 4, 4}, .BorderIndex = Border});
   EXPECT_EQ(Bmp.Row(0)[0], At(0, 0));
   EXPECT_EQ(Bmp.Row(3)[3], At(2, 2));
   EXPECT_EQ(Bmp.Row(1)[1], Opaque(0));
@@ -292,7 +318,9 @@ TEST_F(SectionPaint, CustomColourReplacesTheSkinLayers) {
   Section(0x3366CC, 100);
   Look.CustomColor = 0x00FF00;
   TBitmap32 Bmp = Filled(2, 2, Back);
-  PaintSection(Skinned(), ColourParent(0x0000FF), -1, -1, false, Bmp.View(), {0, 0}, {0, 0, 2, 2}, 0);
+  PaintSection(
+      Skinned(),
+      {.Bitmap = Bmp.View(), .Rect = {0, 0, 2, 2}, .Parent = ColourParent(0x0000FF), .ParentCorners = false});
   EXPECT_EQ(Bmp, Filled(2, 2, Opaque(0x00FF00)));
 }
 
@@ -318,15 +346,23 @@ TEST_F(SectionPaint, RepaintsThroughTheStoresStretchCacheAreThePlainBorder) {
     const TPoint Offset{5, 7};
     // The plain way: the background, then the border without a cache.
     TBitmap32 Plain = Filled(44, 32, Back);
-    PaintSectionBackground(L, ReadyParent(Parent), 1, Plain.View(), Offset, R);
+    PaintSectionBackground(
+        L, {.Bitmap = Plain.View(), .Rect = R, .Parent = ReadyParent(Parent), .Offset = Offset, .State = 1});
     TCacheInfo Moved = ReadyParent(Parent, Offset.X, Offset.Y);
     PaintNinePiece(Plain.View(), R, Moved, false, 1, Shared->ma()[0], Shared->MasterBitmap().View());
     for (int Paint = 0; Paint < 2; ++Paint) {
       TBitmap32 Bmp = Filled(44, 32, Back);
-      PaintSection(L, ReadyParent(Parent), -1, -1, false, Bmp.View(), Offset, R, 1);
+      PaintSection(L, {.Bitmap = Bmp.View(),
+                       .Rect = R,
+                       .Parent = ReadyParent(Parent),
+                       .Offset = Offset,
+                       .State = 1,
+                       .ParentCorners = false});
       EXPECT_EQ(Bmp, Plain) << Paint << ": " << R.Right << " x " << R.Bottom;
       TBitmap32 ByIndex = Filled(44, 32, Back);
-      PaintSectionByIndex(0, ReadyParent(Parent), 1, -1, -1, Shared, ByIndex.View(), Offset, R, -1);
+      PaintSectionByIndex(
+          Shared, 0,
+          {.Bitmap = ByIndex.View(), .Rect = R, .Parent = ReadyParent(Parent), .Offset = Offset, .State = 1});
       EXPECT_EQ(ByIndex, Plain) << Paint << ": " << R.Right << " x " << R.Bottom;
     }
   }
@@ -446,11 +482,12 @@ TEST_F(SectionPaint, AnyRectangleOffsetOrIndexPaintsWhatFits) {
     Section(0x3366CC, C.Transparency);
     Look.SkinIndex = C.SkinIndex;
     TBitmap32 Bmp = Filled(4, 3, Back);
-    PaintSection(Skinned(), C.Parent, -1, -1, true, Bmp.View(), C.Offset, C.Rect, 0);
+    PaintSection(Skinned(), {.Bitmap = Bmp.View(), .Rect = C.Rect, .Parent = C.Parent, .Offset = C.Offset});
     EXPECT_EQ(Bmp, C.Expected) << "section " << C.SkinIndex << " offset " << C.Offset.X << " rect " << C.Rect.Left
                                << ", " << C.Rect.Right;
     TBitmap32 ByIndex = Filled(4, 3, Back);
-    PaintSectionByIndex(C.SkinIndex, C.Parent, 0, -1, -1, Store(), ByIndex.View(), C.Offset, C.Rect, -1);
+    PaintSectionByIndex(Store(), C.SkinIndex,
+                        {.Bitmap = ByIndex.View(), .Rect = C.Rect, .Parent = C.Parent, .Offset = C.Offset});
     EXPECT_EQ(ByIndex, C.Expected) << "section " << C.SkinIndex << " offset " << C.Offset.X << " rect "
                                    << C.Rect.Left << ", " << C.Rect.Right;
   }
@@ -458,7 +495,12 @@ TEST_F(SectionPaint, AnyRectangleOffsetOrIndexPaintsWhatFits) {
   Section(0x3366CC);
   for (const int Index : {Min, -2, 0, Max}) {
     TBitmap32 Bmp = Filled(4, 3, Back);
-    PaintSectionByIndex(0, {}, 0, Index, Index, Store(), Bmp.View(), {0, 0}, {0, 0, 4, 3}, Index);
+    PaintSectionByIndex(Store(), 0,
+                        {.Bitmap = Bmp.View(),
+                         .Rect = {0, 0, 4, 3},
+                         .HotTexture = Index,
+                         .Texture = Index,
+                         .BorderIndex = Index});
     EXPECT_EQ(Bmp, Filled(4, 3, Opaque(0x3366CC))) << Index;
   }
 }

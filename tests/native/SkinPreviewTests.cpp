@@ -118,8 +118,13 @@ TEST_F(SkinPreview, SectionCellsHoldTheSectionAsPaintedInThatState) {
     TBitmap32 Alone(Cell.Width(), Cell.Height());
     TCacheInfo Black;
     Black.FillColor = clBlack;
-    PaintSectionByIndex(Button, Black, State, Store.gd()[static_cast<std::size_t>(Button)].Props[State].TextureIndex,
-                        -1, &Store, Alone.View(), {0, 0}, BitmapRect(Alone.View()), -1);
+    PaintSectionByIndex(
+        &Store, Button,
+        {.Bitmap = Alone.View(),
+         .Rect = BitmapRect(Alone.View()),
+         .Parent = Black,
+         .State = State,
+         .HotTexture = Store.gd()[static_cast<std::size_t>(Button)].Props[State].TextureIndex});
     EXPECT_EQ(ColoursIn(Sheet.Picture, Cell), ColoursIn(Alone, BitmapRect(Alone.View()))) << "state " << State;
     // The same on the panel picture.
     EXPECT_EQ(ColoursIn(Sheet.Picture, Entry.Cells[static_cast<std::size_t>(2 * State)]),

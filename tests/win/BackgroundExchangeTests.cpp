@@ -179,8 +179,8 @@ TEST_F(BackgroundExchange, APanelPaintsItsSectionOverItsParentsColour) {
   auto* Half = Make<TsPanel>(*Plain);
   Half->SkinData().SetSkinSection("HALF");
   TBitmap32 Picture(4, 3);
-  EXPECT_TRUE(PaintSectionOverParent(Half->SkinData(), Plain, -1, -1, false, Picture.View(), {0, 0},
-                                     {0, 0, 4, 3}, 0));
+  EXPECT_TRUE(PaintSectionOverParent(
+      Half->SkinData(), Plain, {.Bitmap = Picture.View(), .Rect = {0, 0, 4, 3}, .ParentCorners = false}));
   // Black over red, half see-through: (255 * 127) >> 8 = 126 red, opaque.
   for (int Y = 0; Y < 3; ++Y)
     for (int X = 0; X < 4; ++X) EXPECT_EQ(Picture.Row(Y)[X], 0xFF7E0000u) << X << "," << Y;

@@ -75,7 +75,8 @@ TBitmap32 PanelPicture(const TsSkinStore& Store, int Width, int Height) {
   FillPixels(Panel.View(), Whole, Store.Palette()[pcMainColor], 255);
   TCacheInfo MainColor;
   MainColor.FillColor = Store.Palette()[pcMainColor];
-  PaintSectionByIndex(Store.GetSkinIndex("PANEL"), MainColor, 0, -1, -1, &Store, Panel.View(), {0, 0}, Whole, -1);
+  PaintSectionByIndex(&Store, Store.GetSkinIndex("PANEL"),
+                      {.Bitmap = Panel.View(), .Rect = Whole, .Parent = MainColor});
   return Panel;
 }
 
@@ -92,7 +93,9 @@ void PlanSections(const TsSkinStore& Store, std::vector<TPlannedEntry>& Plan) {
     Entry.Paint = [&Store, Index, &Section](TBitmapView Tile, const TCacheInfo& Parent, const TRect& Item, int State) {
       // The overlay texture of the hot and later states is the state's own.
       const int HotTexture = Section.Props[static_cast<std::size_t>(std::clamp(State, 0, 2))].TextureIndex;
-      PaintSectionByIndex(Index, Parent, State, HotTexture, -1, &Store, Tile, {0, 0}, Item, -1);
+      PaintSectionByIndex(
+          &Store, Index,
+          {.Bitmap = Tile, .Rect = Item, .Parent = Parent, .State = State, .HotTexture = HotTexture});
     };
     Plan.push_back(std::move(Entry));
   }

@@ -61,8 +61,15 @@ void PaintElement(const TBarSkin& Skin, const TacConstElementData& Element, int 
                   const TCacheInfo& Parent, TPoint Offset, const TRect& Rect) {
   if (!HasSection(Skin.Store, Element)) return;
   const int States = std::max(1, Skin.Store.gd()[static_cast<std::size_t>(Element.SkinIndex)].States);
-  PaintSectionByIndex(Element.SkinIndex, Parent, std::min(State, States - 1), Element.BGIndex[1],
-                      Element.BGIndex[0], &Skin.Store, Bitmap, Offset, Rect, Element.MaskIndex);
+  PaintSectionByIndex(&Skin.Store, Element.SkinIndex,
+                      {.Bitmap = Bitmap,
+                       .Rect = Rect,
+                       .Parent = Parent,
+                       .Offset = Offset,
+                       .State = std::min(State, States - 1),
+                       .HotTexture = Element.BGIndex[1],
+                       .Texture = Element.BGIndex[0],
+                       .BorderIndex = Element.MaskIndex});
 }
 
 void PaintGlyph(const TBarSkin& Skin, const TacConstElementData& Element, int State, TBitmapView Bitmap,

@@ -110,14 +110,22 @@ void TFramePainter::PaintWindow(TDibSection& Target, const TFrameLook& Look, con
   const TBitmapView Picture = Target.Pixels();
   TCacheInfo Behind;
   Behind.FillColor = Look.BackColor;
-  PaintSectionByIndex(Look.SkinIndex, Behind, Look.Active ? 1 : 0, Look.HotTexture, Look.Texture, &Store,
-                      Picture, {}, BitmapRect(Picture), -1);
+  PaintSectionByIndex(&Store, Look.SkinIndex,
+                      {.Bitmap = Picture,
+                       .Rect = BitmapRect(Picture),
+                       .Parent = Behind,
+                       .State = Look.Active ? 1 : 0,
+                       .HotTexture = Look.HotTexture,
+                       .Texture = Look.Texture});
   if (Store.IsValidSkinIndex(Look.TitleIndex)) {
     TCacheInfo Title;
     Title.Bmp = Picture;
     Title.Ready = true;
-    PaintSectionByIndex(Look.TitleIndex, Title, TitleState(Look), -1, -1, &Store, Picture, {},
-                        {0, 0, Picture.Width, std::min(Picture.Height, Items.FHeaderHeight)}, -1);
+    PaintSectionByIndex(&Store, Look.TitleIndex,
+                        {.Bitmap = Picture,
+                         .Rect = {0, 0, Picture.Width, std::min(Picture.Height, Items.FHeaderHeight)},
+                         .Parent = Title,
+                         .State = TitleState(Look)});
   }
   if (TitleElements) PaintTitleElements(Target, Look, Items, Look.Active ? FActiveGlow : FInactiveGlow);
 }
@@ -154,7 +162,8 @@ void TFramePainter::PaintCaptionText(TBitmapView Picture, HDC DC, const TFrameLo
     Behind.Ready = true;
     const TRect Area = IntersectRect({R.Left - 4, R.Top - 2, R.Right + 4, R.Bottom + 2}, BitmapRect(Picture));
     if (!Area.IsEmpty())
-      PaintSectionByIndex(Look.CaptionIndex, Behind, CaptionState, -1, -1, &Store, Picture, {}, Area, -1);
+      PaintSectionByIndex(&Store, Look.CaptionIndex,
+                          {.Bitmap = Picture, .Rect = Area, .Parent = Behind, .State = CaptionState});
   }
   // The glow comes from "CAPTION" when the skin has it, else from the title.
   const int GlowSection = Store.IsValidSkinIndex(Look.CaptionIndex) ? Look.CaptionIndex : Look.TitleIndex;
@@ -203,12 +212,20 @@ void TFramePainter::PaintFrameOverShadow(TBitmapView Picture, const TFrameLook& 
   TCacheInfo Behind;
   Behind.Bmp = Below.View();
   Behind.Ready = true;
-  PaintSectionByIndex(Look.SkinIndex, Behind, Look.Active ? 1 : 0, Look.HotTexture, Look.Texture, &Store,
-                      Picture, {}, Frame, -1);
+  PaintSectionByIndex(&Store, Look.SkinIndex,
+                      {.Bitmap = Picture,
+                       .Rect = Frame,
+                       .Parent = Behind,
+                       .State = Look.Active ? 1 : 0,
+                       .HotTexture = Look.HotTexture,
+                       .Texture = Look.Texture});
   if (!Store.IsValidSkinIndex(Look.TitleIndex)) return;
   CloneBitmap(Below, Picture);
-  PaintSectionByIndex(Look.TitleIndex, Behind, TitleState(Look), -1, -1, &Store, Picture, {},
-                      {Frame.Left, Frame.Top, Frame.Right, std::min(Frame.Bottom, HeaderBottom)}, -1);
+  PaintSectionByIndex(&Store, Look.TitleIndex,
+                      {.Bitmap = Picture,
+                       .Rect = {Frame.Left, Frame.Top, Frame.Right, std::min(Frame.Bottom, HeaderBottom)},
+                       .Parent = Behind,
+                       .State = TitleState(Look)});
 }
 
 void TFramePainter::PaintBorder(TDibSection& Target, const TFrameLook& Look, const TBorderGeometry& Geometry,

@@ -8,8 +8,7 @@
 #include "skin/render/win32/ControlLook.h"
 #include "skin/store/win32/sSkinManager.h"
 
-bool PaintSectionOverParent(const TsCommonData& SkinData, TWinControl* ParentControl, int HotTexture, int Texture,
-                            bool ParentCorners, TBitmapView Bitmap, TPoint Offset, const TRect& Rect, int State) {
+bool PaintSectionOverParent(const TsCommonData& SkinData, TWinControl* ParentControl, TSectionPaint Paint) {
   BackgroundInfo Info;
   AskParentBackground(Info, ParentControl, false);
   if (Info.Kind == bkNotReady) return false;
@@ -18,7 +17,8 @@ bool PaintSectionOverParent(const TsCommonData& SkinData, TWinControl* ParentCon
   Look.ColorTone = clNone;
   Look.HueOffset = 0;
   Look.Saturation = 0;
-  PaintSection(Look, BackgroundToCacheInfo(Info), HotTexture, Texture, ParentCorners, Bitmap, Offset, Rect, State);
+  Paint.Parent = BackgroundToCacheInfo(Info);
+  PaintSection(Look, Paint);
   return true;
 }
 
@@ -32,8 +32,13 @@ void PaintSectionToDC(int SkinIndex, const TCacheInfo& Parent, int State, const 
   const std::optional<TDibSection> Scratch = TDibSection::Make(Rect.Width(), Rect.Height());
   if (!Scratch) return;
   const TPoint Moved{Offset.X + Rect.Left, Offset.Y + Rect.Top};
-  PaintSectionByIndex(SkinIndex, Parent, State, -1, -1, Manager, Scratch->Pixels(), Moved,
-                      {0, 0, Rect.Width(), Rect.Height()}, BorderIndex);
+  PaintSectionByIndex(Manager, SkinIndex,
+                      {.Bitmap = Scratch->Pixels(),
+                       .Rect = {0, 0, Rect.Width(), Rect.Height()},
+                       .Parent = Parent,
+                       .Offset = Moved,
+                       .State = State,
+                       .BorderIndex = BorderIndex});
   const int Saved = SaveDC(DC);
   BitBlt(DC, Rect.Left, Rect.Top, Rect.Width(), Rect.Height(), Scratch->DC(), 0, 0, SRCCOPY);
   RestoreDC(DC, Saved);

@@ -6,16 +6,16 @@
 #include "gfx/Bitmap32.h"
 #include "gfx/Geometry.h"
 #include "skin/render/CacheInfo.h"
+#include "skin/render/SectionPaint.h"
 
 class TsCommonData;
 class TsSkinStore;
 class TWinControl;
 
-// Asks ParentControl for its background and paints SkinData's section over it into Rect of
-// Bitmap (background, border, corner images; no colour effects). False, with nothing
-// painted, when the parent's picture is not ready yet.
-bool PaintSectionOverParent(const TsCommonData& SkinData, TWinControl* ParentControl, int HotTexture, int Texture,
-                            bool ParentCorners, TBitmapView Bitmap, TPoint Offset, const TRect& Rect, int State);
+// Asks ParentControl for its background and paints SkinData's section over it as Paint says
+// (background, border, corner images; no colour effects); the parent's answer is Paint's
+// Parent. False, with nothing painted, when the parent's picture is not ready yet.
+bool PaintSectionOverParent(const TsCommonData& SkinData, TWinControl* ParentControl, TSectionPaint Paint);
 
 // The section SkinIndex (Manager's, the default manager's when null) painted into a scratch
 // picture of Rect's size and copied to DC at Rect. Offset is where DC's origin lies in the
