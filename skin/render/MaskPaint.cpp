@@ -270,19 +270,29 @@ struct TPiece {
   TPieceKind Kind = TPieceKind::Side;
 };
 
-// How a block of the source reaches the target: Put(DX, DY, Img, IX, IY, Mask, MX, MY, W, H).
-// For unmasked items Mask is empty and ignored. Only the tiles reaching into Target are put.
+// How a block of the source reaches Dst: Put(const TMaskedBlock&). For unmasked items the
+// block's Mask is empty and ignored. Only the tiles reaching into Dst are put.
 template <class TPut>
-void TilePiece(const TPiece& P, const TArea& Target, TConstBitmapView Img, TConstBitmapView Mask, int MaskDY,
+void TilePiece(const TPiece& P, TBitmapView Dst, TConstBitmapView Img, TConstBitmapView Mask, int MaskDY,
                TPut&& Put) {
+  const TArea Target = WholeOf(Dst);
   const int SW = P.Src.Width();
   const int SH = P.Src.Height();
   const std::int64_t EndX = std::min(P.Dst.Right, Target.Right);
   const std::int64_t EndY = std::min(P.Dst.Bottom, Target.Bottom);
   for (std::int64_t Y = FirstTileReaching(P.Dst.Top, Target.Top, SH); Y < EndY; Y += SH)
     for (std::int64_t X = FirstTileReaching(P.Dst.Left, Target.Left, SW); X < EndX; X += SW)
-      Put(X, Y, Img, P.Src.Left, P.Src.Top, Mask, P.Src.Left, P.Src.Top + MaskDY,
-          std::min<std::int64_t>(SW, P.Dst.Right - X), std::min<std::int64_t>(SH, P.Dst.Bottom - Y));
+      Put(TMaskedBlock{.Dst = Dst,
+                       .DX = X,
+                       .DY = Y,
+                       .Img = Img,
+                       .IX = P.Src.Left,
+                       .IY = P.Src.Top,
+                       .Mask = Mask,
+                       .MX = P.Src.Left,
+                       .MY = P.Src.Top + MaskDY,
+                       .W = std::min<std::int64_t>(SW, P.Dst.Right - X),
+                       .H = std::min<std::int64_t>(SH, P.Dst.Bottom - Y)});
 }
 
 // Stretches a piece (image and mask alike) to its target size, working out only the part
@@ -292,13 +302,13 @@ void TilePiece(const TPiece& P, const TArea& Target, TConstBitmapView Img, TCons
 // pixels to the same size is taken from it instead of being worked out again. A scratch
 // bitmap that cannot be made leaves the piece out.
 template <class TPut>
-void StretchPiece(const TPiece& P, const TArea& Target, TConstBitmapView Img, TConstBitmapView Mask, int MaskDY,
+void StretchPiece(const TPiece& P, TBitmapView Dst, TConstBitmapView Img, TConstBitmapView Mask, int MaskDY,
                   bool Masked, TStretchCache* Cache, TPut&& Put) {
   const std::int64_t W = P.Dst.Width();
   const std::int64_t H = P.Dst.Height();
   const int SW = P.Src.Width();
   const int SH = P.Src.Height();
-  const TArea Visible = Common(P.Dst, Target);
+  const TArea Visible = Common(P.Dst, WholeOf(Dst));
   if (Visible.IsEmpty()) return;
   const TResizePart Part{Visible.Left - P.Dst.Left, Visible.Top - P.Dst.Top, static_cast<int>(Visible.Width()),
                          static_cast<int>(Visible.Height())};
@@ -311,7 +321,13 @@ void StretchPiece(const TPiece& P, const TArea& Target, TConstBitmapView Img, TC
   const TStretchKey Key{Sources[0], Sources[1], W, H, Part, Smooth ? 1 : 0};
   if (Cache != nullptr) {
     if (const std::shared_ptr<const TStretchedPair> Kept = Cache->Find(Key)) {
-      Put(Visible.Left, Visible.Top, Kept->Image.View(), 0, 0, Kept->Mask.View(), 0, 0, Part.Width, Part.Height);
+      Put(TMaskedBlock{.Dst = Dst,
+                       .DX = Visible.Left,
+                       .DY = Visible.Top,
+                       .Img = Kept->Image.View(),
+                       .Mask = Kept->Mask.View(),
+                       .W = Part.Width,
+                       .H = Part.Height});
       return;
     }
   }
@@ -328,7 +344,13 @@ void StretchPiece(const TPiece& P, const TArea& Target, TConstBitmapView Img, TC
   } catch (const std::length_error&) {
     return;
   }
-  Put(Visible.Left, Visible.Top, Stretched[0].View(), 0, 0, Stretched[1].View(), 0, 0, Part.Width, Part.Height);
+  Put(TMaskedBlock{.Dst = Dst,
+                   .DX = Visible.Left,
+                   .DY = Visible.Top,
+                   .Img = Stretched[0].View(),
+                   .Mask = Stretched[1].View(),
+                   .W = Part.Width,
+                   .H = Part.Height});
   if (Cache != nullptr) Cache->Keep(Key, {std::move(Stretched[0]), std::move(Stretched[1])});
 }
 
@@ -336,18 +358,26 @@ void StretchPiece(const TPiece& P, const TArea& Target, TConstBitmapView Img, TC
 // 0 is copied once, as long as the side, when unmasked and left out when masked (tiling it
 // would never advance).
 template <class TPut>
-void PlacePiece(const TPiece& P, const TArea& Target, TConstBitmapView Img, TConstBitmapView Mask, int MaskDY,
+void PlacePiece(const TPiece& P, TBitmapView Dst, TConstBitmapView Img, TConstBitmapView Mask, int MaskDY,
                 bool Masked, bool Stretch, TStretchCache* Cache, TPut&& Put) {
   if (P.Dst.IsEmpty()) return;
   if (P.Src.Width() <= 0 || P.Src.Height() <= 0) {
     if (!Masked)
-      Put(P.Dst.Left, P.Dst.Top, Img, P.Src.Left, P.Src.Top, Mask, 0, 0, P.Dst.Width(), P.Dst.Height());
+      Put(TMaskedBlock{.Dst = Dst,
+                       .DX = P.Dst.Left,
+                       .DY = P.Dst.Top,
+                       .Img = Img,
+                       .IX = P.Src.Left,
+                       .IY = P.Src.Top,
+                       .Mask = Mask,
+                       .W = P.Dst.Width(),
+                       .H = P.Dst.Height()});
     return;
   }
   if (Stretch && P.Kind != TPieceKind::Corner && (P.Dst.Width() != P.Src.Width() || P.Dst.Height() != P.Src.Height())) {
-    StretchPiece(P, Target, Img, Mask, MaskDY, Masked, Cache, Put);
+    StretchPiece(P, Dst, Img, Mask, MaskDY, Masked, Cache, Put);
   } else {
-    TilePiece(P, Target, Img, Mask, MaskDY, Put);
+    TilePiece(P, Dst, Img, Mask, MaskDY, Put);
   }
 }
 
@@ -416,18 +446,16 @@ bool SkipsBorder(const TRect& Rect, int State, const TsMaskData& Item) {
 // and centre copied whole, key pixels included.
 void PutUnmasked(TBitmapView Bitmap, const TPiece& P, TConstBitmapView Src, bool Stretch, bool UseParent,
                  const TCacheInfo& Parent, TStretchCache* Cache = nullptr) {
-  const TArea Target = WholeOf(Bitmap);
   if (P.Kind == TPieceKind::Corner) {
     // A corner reaching into the bitmap starts within a border width of it.
-    if (Common(P.Dst, Target).IsEmpty()) return;
+    if (Common(P.Dst, WholeOf(Bitmap)).IsEmpty()) return;
     const TRect& S = P.Src;
     CopyKeyed(Bitmap, Src, static_cast<int>(P.Dst.Left), static_cast<int>(P.Dst.Top), UseParent, Parent, clFuchsia,
               {S.Left, S.Top, S.Right - 1, S.Bottom - 1});
     return;
   }
-  PlacePiece(P, Target, Src, {}, 0, false, Stretch, Cache,
-             [&](std::int64_t DX, std::int64_t DY, TConstBitmapView Img, int IX, int IY, TConstBitmapView, int, int,
-                 std::int64_t W, std::int64_t H) { CopyBlock(Bitmap, DX, DY, Img, IX, IY, W, H); });
+  PlacePiece(P, Bitmap, Src, {}, 0, false, Stretch, Cache,
+             [](const TMaskedBlock& B) { CopyBlock(B.Dst, B.DX, B.DY, B.Img, B.IX, B.IY, B.W, B.H); });
 }
 
 // ---- Textures
@@ -581,22 +609,8 @@ void PaintNinePiece(TBitmapView Bitmap, const TRect& Rect, const TCacheInfo& Par
       continue;
     }
     const TMaskRules& Rules = P.Kind == TPieceKind::Corner ? CornerRules : InnerRules;
-    PlacePiece(P, WholeOf(Bitmap), Src, Src, MaskDY, true, Stretch, Cache,
-               [&](std::int64_t DX, std::int64_t DY, TConstBitmapView Img, int IX, int IY,
-                   TConstBitmapView Mask, int MX, int MY, std::int64_t W, std::int64_t H) {
-                 CompositeMasked({.Dst = Bitmap,
-                                  .DX = DX,
-                                  .DY = DY,
-                                  .Img = Img,
-                                  .IX = IX,
-                                  .IY = IY,
-                                  .Mask = Mask,
-                                  .MX = MX,
-                                  .MY = MY,
-                                  .W = W,
-                                  .H = H},
-                                 Rules, Parent);
-               });
+    PlacePiece(P, Bitmap, Src, Src, MaskDY, true, Stretch, Cache,
+               [&](const TMaskedBlock& Block) { CompositeMasked(Block, Rules, Parent); });
   }
 }
 
@@ -686,22 +700,8 @@ void PaintNinePieceAlpha(TBitmapView Bitmap, const TRect& Rect, const TCacheInfo
   for (int I = 0; I < 8; ++I) {
     const TPiece& P = Pieces[I];
     if (P.Kind == TPieceKind::Side && (P.Src.Width() <= 0 || P.Src.Height() <= 0)) continue;
-    PlacePiece(P, WholeOf(Bitmap), Src, Src, MaskDY, true, Stretch, nullptr,
-               [&](std::int64_t DX, std::int64_t DY, TConstBitmapView Img, int IX, int IY,
-                   TConstBitmapView Mask, int MX, int MY, std::int64_t W, std::int64_t H) {
-                 CompositeOuterEffect({.Dst = Bitmap,
-                                       .DX = DX,
-                                       .DY = DY,
-                                       .Img = Img,
-                                       .IX = IX,
-                                       .IY = IY,
-                                       .Mask = Mask,
-                                       .MX = MX,
-                                       .MY = MY,
-                                       .W = W,
-                                       .H = H},
-                                      Opacity, Parent);
-               });
+    PlacePiece(P, Bitmap, Src, Src, MaskDY, true, Stretch, nullptr,
+               [&](const TMaskedBlock& Block) { CompositeOuterEffect(Block, Opacity, Parent); });
   }
 }
 
