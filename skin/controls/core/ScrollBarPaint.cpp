@@ -25,8 +25,8 @@ struct TBarSkin {
   const TScrollBarBackground& Background;
 };
 
-bool HasSection(const TsSkinStore& Store, const TacConstElementData& Element) {
-  return Store.IsValidSkinIndex(Element.SkinIndex);
+const TsGeneralData* SectionOf(const TsSkinStore& Store, const TacConstElementData& Element) {
+  return Store.Section(Element.SkinIndex);
 }
 
 // 0 normal, 1 hot, 2 pressed; HasHot: the part has a hot look.
@@ -59,8 +59,9 @@ void DrawArrow(TBitmapView Bitmap, const TRect& Rect, int Side, int Size, int Li
 
 void PaintElement(const TBarSkin& Skin, const TacConstElementData& Element, int State, TBitmapView Bitmap,
                   const TCacheInfo& Parent, TPoint Offset, const TRect& Rect) {
-  if (!HasSection(Skin.Store, Element)) return;
-  const int States = std::max(1, Skin.Store.gd()[static_cast<std::size_t>(Element.SkinIndex)].States);
+  const TsGeneralData* Section = SectionOf(Skin.Store, Element);
+  if (!Section) return;
+  const int States = std::max(1, Section->States);
   PaintSectionByIndex(&Skin.Store, Element.SkinIndex,
                       {.Bitmap = Bitmap,
                        .Rect = Rect,
@@ -74,8 +75,9 @@ void PaintElement(const TBarSkin& Skin, const TacConstElementData& Element, int 
 
 void PaintGlyph(const TBarSkin& Skin, const TacConstElementData& Element, int State, TBitmapView Bitmap,
                 const TRect& Rect) {
-  if (!Skin.Store.IsValidImgIndex(Element.GlyphIndex)) return;
-  const TsMaskData& Glyph = Skin.Store.ma()[static_cast<std::size_t>(Element.GlyphIndex)];
+  const TsMaskData* Found = Skin.Store.Mask(Element.GlyphIndex);
+  if (!Found) return;
+  const TsMaskData& Glyph = *Found;
   const TPoint At{Rect.Left + (Rect.Width() - Glyph.Width) / 2,
                   Rect.Top + (Rect.Height() - Glyph.Height) / 2};
   TCacheInfo Behind;
@@ -98,10 +100,10 @@ std::pair<int, int> ArrowSpan(const TsSkinStore& Store, const TacConstElementDat
   const bool Short = 2 * B >= L;
   int From = Which == 0 ? 0 : (Short ? L / 2 : L - B);
   int To = Which == 0 ? (Short ? L / 2 : B) : L;
-  if (HasSection(Store, Button) && Store.gd()[static_cast<std::size_t>(Button.SkinIndex)].ReservedBoolean &&
-      Store.IsValidImgIndex(Button.MaskIndex)) {
-    const TsMaskData& Mask = Store.ma()[static_cast<std::size_t>(Button.MaskIndex)];
-    const int Grow = (Vertical ? Mask.Height : Mask.Width) - ReservedMaskBase;
+  const TsGeneralData* Section = SectionOf(Store, Button);
+  const TsMaskData* Mask = Store.Mask(Button.MaskIndex);
+  if (Section && Section->ReservedBoolean && Mask) {
+    const int Grow = (Vertical ? Mask->Height : Mask->Width) - ReservedMaskBase;
     if (Grow > 0) {
       if (Which == 0)
         To = std::min(To + Grow, L);
@@ -132,14 +134,13 @@ void PaintArrowButton(const TBarSkin& Skin, const TacConstElementData& Button, c
   Behind.Ready = true;
   CopyPixelRect(View, {0, 0}, Track, Place);
   PaintElement(Skin, Button, Look.State, View, Behind, {Place.Left, Place.Top}, Whole);
-  if (Skin.Store.IsValidImgIndex(Button.GlyphIndex)) {
+  if (Skin.Store.Mask(Button.GlyphIndex)) {
     PaintGlyph(Skin, Button, Look.State, View, Whole);
-  } else if (HasSection(Skin.Store, Button)) {
-    const TsGeneralData& Section = Skin.Store.gd()[static_cast<std::size_t>(Button.SkinIndex)];
+  } else if (const TsGeneralData* Section = SectionOf(Skin.Store, Button)) {
     const int Moved = Look.State > 1 ? Look.ShiftOnPress : 0;
     DrawArrow(View, Whole.Offset(Moved, Moved), Look.Side, Look.ArrowSize,
               Skin.Store.CommonSkinData().ArrowLineWidth,
-              Section.Props[static_cast<std::size_t>(std::min(Look.State, 2))].FontColor.Color);
+              Section->Props[static_cast<std::size_t>(std::min(Look.State, 2))].FontColor.Color);
   }
   CopyPixelRect(Track, {Place.Left, Place.Top}, View, Whole);
 }
@@ -162,7 +163,7 @@ void FadeDisabled(const TScrollBarBackground& Background, TBitmapView View) {
 bool CanPaintScrollBar(const TsSkinStore& Store, bool Vertical, int Width, int Height) {
   const int Length = Vertical ? Height : Width;
   const int Thickness = Vertical ? Width : Height;
-  return HasSection(Store, Store.ConstData().Scrolls[Vertical ? 1 : 0]) && Length > 1 && Thickness > 0;
+  return SectionOf(Store, Store.ConstData().Scrolls[Vertical ? 1 : 0]) && Length > 1 && Thickness > 0;
 }
 
 void PaintScrollBar(TBitmapView Bitmap, const TsSkinStore& Store, const TScrollBarBackground& Background,

@@ -87,7 +87,8 @@ void CloseFrameGaps(TBitmapView Picture, const TRect& Frame, const TRect& Client
 }
 
 int StateCount(const TsSkinStore& Store, int SkinIndex) {
-  return Store.IsValidSkinIndex(SkinIndex) ? Store.gd()[static_cast<std::size_t>(SkinIndex)].States : 0;
+  const TsGeneralData* Section = Store.Section(SkinIndex);
+  return Section ? Section->States : 0;
 }
 
 }  // namespace
@@ -117,7 +118,7 @@ void TFramePainter::PaintWindow(TDibSection& Target, const TFrameLook& Look, con
                        .State = Look.Active ? 1 : 0,
                        .HotTexture = Look.HotTexture,
                        .Texture = Look.Texture});
-  if (Store.IsValidSkinIndex(Look.TitleIndex)) {
+  if (Store.Section(Look.TitleIndex)) {
     TCacheInfo Title;
     Title.Bmp = Picture;
     Title.Ready = true;
@@ -156,7 +157,7 @@ void TFramePainter::PaintCaptionText(TBitmapView Picture, HDC DC, const TFrameLo
   const int Top = Items.VCenter - Height / 2;
   const TRect R{Items.CaptionLeft, Top, Items.CaptionRight, Top + Height};
   const int CaptionState = std::min(State, std::max(0, StateCount(Store, Look.CaptionIndex) - 1));
-  if (Store.IsValidSkinIndex(Look.CaptionIndex)) {
+  if (Store.Section(Look.CaptionIndex)) {
     TCacheInfo Behind;
     Behind.Bmp = Picture;
     Behind.Ready = true;
@@ -166,11 +167,9 @@ void TFramePainter::PaintCaptionText(TBitmapView Picture, HDC DC, const TFrameLo
                           {.Bitmap = Picture, .Rect = Area, .Parent = Behind, .State = CaptionState});
   }
   // The glow comes from "CAPTION" when the skin has it, else from the title.
-  const int GlowSection = Store.IsValidSkinIndex(Look.CaptionIndex) ? Look.CaptionIndex : Look.TitleIndex;
-  if (Store.IsValidSkinIndex(GlowSection)) {
-    const TsGeneralData& Section = Store.gd()[static_cast<std::size_t>(GlowSection)];
-    const TsGenState& Props =
-        Section.Props[static_cast<std::size_t>(std::clamp(State, 0, Section.States - 1))];
+  const TsGeneralData* Caption = Store.Section(Look.CaptionIndex);
+  if (const TsGeneralData* Section = Caption ? Caption : Store.Section(Look.TitleIndex)) {
+    const TsGenState& Props = Section->Props[static_cast<std::size_t>(std::clamp(State, 0, Section->States - 1))];
     if (Props.GlowSize > 0)
       PaintTextGlow(Picture, R, Glow, Props.GlowColor, Props.GlowSize,
                     GlowMaskTextDrawer(Text, Canvas.Font().Handle(), CaptionFormat, 1 | 2 | 4 | 8));
@@ -188,14 +187,14 @@ void TFramePainter::PaintCaptionButtons(TBitmapView Picture, const TFrameLook& L
   for (std::size_t Kind = 0; Kind < CaptionButtonKindCount; ++Kind) {
     const TRect& Rect = Items.ButtonRects[Kind];
     const int Glyph = Store.ConstData().TitleGlyphs[static_cast<std::size_t>(Look.Buttons[Kind].Glyph)];
-    if (Rect.IsEmpty() || !Store.IsValidImgIndex(Glyph)) continue;
-    const TsMaskData& Mask = Store.ma()[static_cast<std::size_t>(Glyph)];
+    const TsMaskData* Mask = Store.Mask(Glyph);
+    if (Rect.IsEmpty() || !Mask) continue;
     // With an overlay for the hot and pressed looks the picture keeps the normal one.
     const int State =
-        std::clamp(Look.ButtonOverlays ? 0 : Look.ButtonStates[Kind], 0, std::max(0, Mask.ImageCount - 1));
+        std::clamp(Look.ButtonOverlays ? 0 : Look.ButtonStates[Kind], 0, std::max(0, Mask->ImageCount - 1));
     // The normal look of a button of an inactive or disabled form, or of a disabled button, is faded.
     const bool Faded = State == 0 && (!Look.Active || !Look.Enabled || !Look.Buttons[Kind].Enabled);
-    PaintStateImage(Picture, {Rect.Left, Rect.Top}, State, Behind, Mask, Store.MasterBitmap().View(),
+    PaintStateImage(Picture, {Rect.Left, Rect.Top}, State, Behind, *Mask, Store.MasterBitmap().View(),
                     Faded ? 2 : 1);
   }
 }
@@ -219,7 +218,7 @@ void TFramePainter::PaintFrameOverShadow(TBitmapView Picture, const TFrameLook& 
                        .State = Look.Active ? 1 : 0,
                        .HotTexture = Look.HotTexture,
                        .Texture = Look.Texture});
-  if (!Store.IsValidSkinIndex(Look.TitleIndex)) return;
+  if (!Store.Section(Look.TitleIndex)) return;
   CloneBitmap(Below, Picture);
   PaintSectionByIndex(&Store, Look.TitleIndex,
                       {.Bitmap = Picture,
@@ -234,20 +233,20 @@ void TFramePainter::PaintBorder(TDibSection& Target, const TFrameLook& Look, con
   Picture.Fill(0);
   const TsSkinStore& Store = *Look.Store;
   const TBitmap32& Template = Look.Active ? Store.ShdaTemplate() : Store.ShdiTemplate();
-  const int ExBorder = Store.ConstData().ExBorder;
   // In mode 1 the skin's frame image carries the frame and the title with the shadow.
-  const bool FrameInImage = Store.CommonSkinData().ExDrawMode == 1 && Store.IsValidImgIndex(ExBorder);
+  const TsMaskData* FrameImage =
+      Store.CommonSkinData().ExDrawMode == 1 ? Store.Mask(Store.ConstData().ExBorder) : nullptr;
+  const bool FrameInImage = FrameImage != nullptr;
   if (!Template.Empty()) {
     // The template as a one-state border item: in mode 1 with the frame image's borders
     // around the whole picture, else with corners of half the template.
     TsMaskData Shadow = ShadowTemplateItem(Template);
     if (FrameInImage) {
-      const TsMaskData& Frame = Store.ma()[static_cast<std::size_t>(ExBorder)];
-      Shadow.WL = Frame.WL;
-      Shadow.WT = Frame.WT;
-      Shadow.WR = Frame.WR;
-      Shadow.WB = Frame.WB;
-      Shadow.DrawMode = Frame.DrawMode;
+      Shadow.WL = FrameImage->WL;
+      Shadow.WT = FrameImage->WT;
+      Shadow.WR = FrameImage->WR;
+      Shadow.WB = FrameImage->WB;
+      Shadow.DrawMode = FrameImage->DrawMode;
     }
     TCacheInfo Behind;
     PaintNinePiece(Picture, {0, 0, Geometry.PictureWidth, Geometry.PictureHeight}, Behind, false, 0, Shadow,

@@ -25,9 +25,8 @@ void GiveRegion(HWND Window, TUniqueRegion Region) {
 
 void SetFrameRegion(HWND Window, const TFrameMetrics& Metrics, const TsSkinStore& Skin, int FormBorderIndex,
                     int TitleSkinIndex) {
-  const int TitleBorder = Skin.IsValidSkinIndex(TitleSkinIndex)
-                              ? Skin.gd()[static_cast<std::size_t>(TitleSkinIndex)].BorderIndex
-                              : -1;
+  const TsGeneralData* Title = Skin.Section(TitleSkinIndex);
+  const int TitleBorder = Title ? Title->BorderIndex : -1;
   const int W = Metrics.Window.Width();
   const int H = Metrics.Window.Height();
   GiveRegion(Window,

@@ -64,7 +64,8 @@ HICON FormIcon(HWND Window) {
 }
 
 int StateCount(const TsSkinStore& Store, int SkinIndex) {
-  return Store.IsValidSkinIndex(SkinIndex) ? Store.gd()[static_cast<std::size_t>(SkinIndex)].States : 0;
+  const TsGeneralData* Section = Store.Section(SkinIndex);
+  return Section ? Section->States : 0;
 }
 
 }  // namespace
@@ -515,8 +516,7 @@ void TsSkinProvider::WMNCActivate(TMessage& Message, const TMessageHookChain::TN
     FormActive = Active;
     const TsSkinStore& Store = FCommonData.SkinManager()->Store();
     if (StateCount(Store, FCommonData.SkinIndex) > 1 || StateCount(Store, FTitleSkinIndex) > 1 ||
-        (Store.IsValidImgIndex(FCommonData.BorderIndex) &&
-         Store.ma()[static_cast<std::size_t>(FCommonData.BorderIndex)].ImageCount > 1))
+        (Store.Mask(FCommonData.BorderIndex) && Store.Mask(FCommonData.BorderIndex)->ImageCount > 1))
       FCommonData.BGChanged = true;
   }
   ForwardUnpainted(Message, Next);
