@@ -7,7 +7,9 @@
 //
 // The provider routes the form's messages; its pieces live beside it, each in a file of its
 // own: the form's metrics read once per message (WindowFrameMetrics, over the portable
-// FrameMetrics), the painter of the frame's pictures (FramePainter), the caption buttons
+// FrameMetrics), the painter of the frame's pictures (FramePainter), their copies to the
+// screen and to the children (FramePictureCopies), the window region (FrameRegion), the
+// system's frame taken and given back (SystemFrameTakeover), the caption buttons
 // (CaptionButtons, over the portable CaptionButtonStates), the form's animations
 // (FormAnimator), and the border window of extended borders (acBorderForm, which reaches the
 // frame through BorderHost; its layout is the portable BorderFrameLayout).
@@ -147,6 +149,7 @@ class TsSkinProvider : public TComponent,
   void PaintAll(const TFrameMetrics& Metrics);
   // What the frame shows now.
   TFrameLook FrameLook(const TFrameMetrics& Metrics) const;
+
   // ---- Extended borders
   // The conditions for a border window hold.
   bool UseExtBorders() const;
