@@ -47,7 +47,7 @@ int LeftEdge(HWND Window) {
 // ---- The frame's picture ----
 
 bool RenderEditFrame(TsCommonData& SkinData, HWND Window) {
-  if (!SkinData.BGChanged) return true;
+  if (!SkinData.CacheStale()) return true;
   TControl& Control = *SkinData.FOwnerControl;
   SkinData.PrepareCacheBitmap();
   if (!SkinData.FCacheBmp) return false;
@@ -76,7 +76,7 @@ bool RenderEditFrame(TsCommonData& SkinData, HWND Window) {
   if (!Control.Enabled())
     ApplyDisabledLook(Picture, TsDisabledKind{dkBlended}, static_cast<TColor>(ColorToRGB(Control.Color())),
                       At, Behind);
-  SkinData.BGChanged = false;
+  SkinData.CachePainted();
   return true;
 }
 
@@ -155,7 +155,7 @@ void TacEditWnd::SetSkinParams() {
     CtrlState.Include(csPaintNeeded);
   }
   // The frame is made again only for a new look: every paint passes here.
-  if (State != FLastState || CtrlState.Contains(csPaintNeeded)) FSkinData.BGChanged = true;
+  if (State != FLastState || CtrlState.Contains(csPaintNeeded)) FSkinData.InvalidateCache();
   FLastState = State;
   FSkinData.FUpdating = false;
   FInSkinParams = false;
@@ -180,7 +180,7 @@ bool TacEditWnd::SkinnedMessage(TMessage& Message, const TMessageHookChain::TNex
     case WM_SETTEXT:
     case WM_SETFONT:
     case CM_ENABLEDCHANGED:
-      FSkinData.BGChanged = true;
+      FSkinData.InvalidateCache();
       Next(Message);
       if (!FSkinData.FUpdating)
         RedrawWindow(Window(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME);
@@ -219,7 +219,7 @@ bool TacEditWnd::SkinnedMessage(TMessage& Message, const TMessageHookChain::TNex
 }
 
 void TacEditWnd::FocusChanged(TMessage& Message, const TMessageHookChain::TNext& Next) {
-  FSkinData.BGChanged = true;
+  FSkinData.InvalidateCache();
   FSkinData.FFocused = Message.Msg == WM_SETFOCUS;
   Next(Message);
   if (!Hooked()) return;
@@ -238,7 +238,7 @@ void TacEditWnd::PaintFrame(TMessage& Message, const TMessageHookChain::TNext& N
   const TWindowDC Whole(Window(), TWindowDC::TArea::Window);
   RECT Clip;
   if (!Whole.Get() || GetClipBox(Whole.Get(), &Clip) == NULLREGION) return;
-  if (FSkinData.BGChanged) {
+  if (FSkinData.CacheStale()) {
     SetSkinParams();
     if (!RenderEditFrame(FSkinData, Window())) return;
   }

@@ -52,7 +52,7 @@ bool TsImage::ComposeCache() {
   Options.Blend = FBlend;
   DrawImagePicture(Cache, Picture().Bitmap().View(), Picture().BitCount(), Options);
   ImageChanged = false;
-  FCommonData.BGChanged = false;
+  FCommonData.CachePainted();
   return true;
 }
 
@@ -61,7 +61,7 @@ void TsImage::Paint() {
     TImage::Paint();
     return;
   }
-  if (FCommonData.BGChanged || ImageChanged || !FCommonData.FCacheBmp) {
+  if (FCommonData.CacheStale() || ImageChanged || !FCommonData.FCacheBmp) {
     FCommonData.UpdateIndexes(true);
     if (!ComposeCache()) return;
   }

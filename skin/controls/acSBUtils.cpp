@@ -324,7 +324,7 @@ void TacScrollWnd::AfterMessage(const TMessage& Message) {
       if (IsWindowVisible(FHandle)) RedrawWindow(FHandle, nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE);
       break;
     case WM_SKINCOMMAND:
-      if (SkinCommandCode(Message.WParam) == SKC_REPAINT) FSkinData->BGChanged = true;
+      if (SkinCommandCode(Message.WParam) == SKC_REPAINT) FSkinData->InvalidateCache();
       // The manager keeps one hot control: another one taking the mouse, or the mouse
       // leaving this window, ends the hot look of these bars too.
       if (SkinCommandCode(Message.WParam) == SKC_MOUSE_LEAVE && IsOwnSkinCommand(FHandle, Message))
@@ -621,7 +621,7 @@ void TacScrollWnd::RepaintBars() { SyncScrollBars(true); }
 
 void TacScrollWnd::DrawScrollBars(HDC DC, int ThumbStart) {
   if (FSkinData->Updating() || !IsWindowVisible(FHandle) || !FSkinData->Skinned()) return;
-  if (FSkinData->BGChanged) SendSkinCommand(FHandle, SKC_PREPARE_CACHE, 0);
+  if (FSkinData->CacheStale()) SendSkinCommand(FHandle, SKC_PREPARE_CACHE, 0);
   if (Destroyed) return;
   DrawBar(DC, sBarHorz, -1);
   DrawBar(DC, sBarVert, ThumbStart);

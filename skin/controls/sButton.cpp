@@ -168,7 +168,7 @@ bool TsButton::PrepareCache() {
     ApplyDisabledLook(Picture, DisabledKind, static_cast<TColor>(ColorToRGB(Color())), {Left(), Top()},
                       BackgroundToCacheInfo(Behind));
   }
-  FCommonData.BGChanged = false;
+  FCommonData.CachePainted();
   return true;
 }
 
@@ -189,7 +189,7 @@ void TsButton::Paint(HDC DC) {
   if (GetClipBox(DC, &Clip) == NULLREGION) return;
   // A partly visible button renders again next time: what was hidden may have changed.
   FCommonData.HalfVisible = Clip.left > 0 || Clip.top > 0 || Clip.right < Width() || Clip.bottom < Height();
-  if ((FCommonData.BGChanged || !FCommonData.FCacheBmp) && !PrepareCache()) return;
+  if ((FCommonData.CacheStale() || !FCommonData.FCacheBmp) && !PrepareCache()) return;
   CopyCache(DC);
 }
 
@@ -220,7 +220,7 @@ void TsButton::PaintUnskinned(HDC DC) {
 
 void TsButton::Repaint() {
   if (FadeRunning(FCommonData)) StopFade(FCommonData);
-  FCommonData.BGChanged = true;
+  FCommonData.InvalidateCache();
   if (HandleAllocated()) RedrawWindow(Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
 }
 
@@ -251,8 +251,9 @@ bool TsButton::SkinnedMessage(TMessage& Message, const TMessageHookChain::TNext&
     case WM_ERASEBKGND:
       // During a form animation the face comes whole with WM_PRINTCLIENT.
       if (Skinned && Message.WParam && !FormAnimationRunning) {
-        if (FCommonData.BGChanged) PrepareCache();
-        if (!FCommonData.BGChanged && FCommonData.FCacheBmp) CopyCache(reinterpret_cast<HDC>(Message.WParam));
+        if (FCommonData.CacheStale()) PrepareCache();
+        if (!FCommonData.CacheStale() && FCommonData.FCacheBmp)
+          CopyCache(reinterpret_cast<HDC>(Message.WParam));
       }
       Message.Result = Skinned ? 0 : 1;
       return true;
@@ -318,7 +319,7 @@ bool TsButton::SkinnedMessage(TMessage& Message, const TMessageHookChain::TNext&
       if (Message.Msg == WM_SETFOCUS && FadeRunning(FCommonData)) {
         // The fade goes on, a step further at once: a press that gave the focus then fades on
         // from what the screen shows (stopped here, it would start past its end).
-        FCommonData.BGChanged = true;
+        FCommonData.InvalidateCache();
         StepFadeNow(FCommonData);
       } else if (Always || (After != Before && !FadingTo(After))) {
         Repaint();
@@ -329,7 +330,7 @@ bool TsButton::SkinnedMessage(TMessage& Message, const TMessageHookChain::TNext&
       if (Skinned) HideGlow(FCommonData, false);
       return false;
     case WM_SIZE:
-      FCommonData.BGChanged = true;
+      FCommonData.InvalidateCache();
       // The glow was made for the old size.
       if (Skinned) ReleaseGlow(FCommonData.GlowID);
       return false;
@@ -422,7 +423,7 @@ void TsButton::FadeTo(int NewState, bool ShowGlow, bool HalfSpeed, TacAnimatEven
   const TsSkinManager* Manager = FCommonData.SkinManager();
   const bool Allowed = Manager && AnimEventAllowed(Event, AnimatEvents, Manager->AnimEffects.Buttons.Events);
   // The picture is still the old look, which the fade starts from.
-  FCommonData.BGChanged = false;
+  FCommonData.CachePainted();
   StartStateFade(
       FCommonData, NewState, [](TsCommonData& Data, int Iteration) { return StateFadeStep(Data, Iteration); },
       ShowGlow, HalfSpeed, Allowed);

@@ -85,7 +85,7 @@ bool TsEdit::PrepareCache() {
   PaintText();
   if (!Enabled())
     ApplyDisabledLook(Picture, FDisabledKind, static_cast<TColor>(ColorToRGB(Color())), At, Behind);
-  FCommonData.BGChanged = false;
+  FCommonData.CachePainted();
   return true;
 }
 
@@ -133,7 +133,7 @@ bool TsEdit::OnlyPartlyInsideParent() const {
 }
 
 bool TsEdit::PictureReady() {
-  if (FCommonData.BGChanged || OnlyPartlyInsideParent() || !FCommonData.FCacheBmp) {
+  if (FCommonData.CacheStale() || OnlyPartlyInsideParent() || !FCommonData.FCacheBmp) {
     if (!PrepareCache()) {
       FCommonData.FUpdating = true;
       return false;
@@ -196,7 +196,7 @@ void TsEdit::RedrawFrame() {
 
 void TsEdit::ContentChanged() {
   if (Loading() || (FCommonData.CtrlSkinState & csPrinting)) return;
-  FCommonData.BGChanged = true;
+  FCommonData.InvalidateCache();
   if (HandleAllocated()) RedrawWindow(Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME);
 }
 
@@ -253,7 +253,7 @@ bool TsEdit::SkinnedMessage(TMessage& Message, const TMessageHookChain::TNext& N
       return true;
     case WM_SETFOCUS:
     case WM_KILLFOCUS:
-      FCommonData.BGChanged = true;
+      FCommonData.InvalidateCache();
       Next(Message);
       // After the focus look's font has reached the window, which resets the margins.
       if (Message.Msg == WM_SETFOCUS) AlignNativeText();
@@ -261,7 +261,7 @@ bool TsEdit::SkinnedMessage(TMessage& Message, const TMessageHookChain::TNext& N
       RedrawWindow(Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME);
       return true;
     case CM_COLORCHANGED:
-      if (FCommonData.CustomColor()) FCommonData.BGChanged = true;
+      if (FCommonData.CustomColor()) FCommonData.InvalidateCache();
       return false;
     case WM_SKINCOMMAND:
       return SkinCommand(Message, Next);
@@ -290,7 +290,8 @@ bool TsEdit::SkinCommand(TMessage& Message, const TMessageHookChain::TNext& Next
       Message.Result = 0;
       return true;
     case SKC_PREPARE_CACHE:
-      if (!FCommonData.Updating() && FCommonData.BGChanged && !PrepareCache()) FCommonData.FUpdating = true;
+      if (!FCommonData.Updating() && FCommonData.CacheStale() && !PrepareCache())
+        FCommonData.FUpdating = true;
       return true;
     default:
       return false;

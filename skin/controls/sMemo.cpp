@@ -63,7 +63,7 @@ void TsMemo::FollowSectionColors() {
   if (!FCommonData.CustomColor() && Color() != Props.Color) {
     FCommonData.SavedColor = Color();
     SetColor(Props.Color);
-    FCommonData.BGChanged = true;
+    FCommonData.InvalidateCache();
   }
   if (!FCommonData.CustomFont() && Font().Color() != Props.FontColor.Color) {
     FCommonData.CtrlSkinState |= csSettingFontColor;

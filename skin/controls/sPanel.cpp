@@ -64,7 +64,7 @@ bool TsPanel::PrepareCache() {
     const TCanvasPaintScope Scope(Canvas, FCommonData.FCacheBmp->DC(), Font(), Color());
     WriteText(TextArea, Canvas);
   }
-  FCommonData.BGChanged = false;
+  FCommonData.CachePainted();
   // What the children show through them has changed with it.
   TellChildren(SKC_BG_CHANGED);
   return true;
@@ -98,7 +98,8 @@ void TsPanel::OurPaint(HDC DC, bool SendUpdated) {
   if (!Visible()) return;
   RECT Clip;
   if (GetClipBox(DC, &Clip) == NULLREGION || IsRectEmpty(&Clip)) return;
-  if (!FCommonData.FUpdating && FCommonData.BGChanged && !PrepareCache() && FCommonData.BGChanged) return;
+  if (!FCommonData.FUpdating && FCommonData.CacheStale() && !PrepareCache() && FCommonData.CacheStale())
+    return;
   CopyCacheToDC(DC);
   PaintGraphicChildren(DC, this, true, {0, 0});
   if (SendUpdated) TellChildren(SKC_PARENT_UPDATED);
@@ -128,8 +129,8 @@ bool TsPanel::SkinnedMessage(TMessage& Message, const TMessageHookChain::TNext& 
       // The picture itself is the background: the framework's fill never runs, so nothing
       // flashes in the panel's own colour.
       if (Message.WParam) {
-        if (FCommonData.BGChanged) PrepareCache();
-        if (!FCommonData.BGChanged) CopyCacheToDC(reinterpret_cast<HDC>(Message.WParam));
+        if (FCommonData.CacheStale()) PrepareCache();
+        if (!FCommonData.CacheStale()) CopyCacheToDC(reinterpret_cast<HDC>(Message.WParam));
       }
       Message.Result = 1;
       return true;
@@ -140,10 +141,10 @@ bool TsPanel::SkinnedMessage(TMessage& Message, const TMessageHookChain::TNext& 
       Message.Result = 0;
       return true;
     case WM_SIZE:
-      FCommonData.BGChanged = true;
+      FCommonData.InvalidateCache();
       return false;
     case CM_VISIBLECHANGED:
-      FCommonData.BGChanged = true;
+      FCommonData.InvalidateCache();
       FCommonData.FUpdating = false;
       return false;
     case CM_TEXTCHANGED:
@@ -169,7 +170,8 @@ bool TsPanel::SkinCommand(TMessage& Message, const TMessageHookChain::TNext& Nex
       if (BackgroundInfo* Info = BackgroundQueryOf(Message)) AnswerBackground(*Info);
       return true;
     case SKC_PREPARE_CACHE:
-      if (!FCommonData.Updating() && FCommonData.BGChanged && !PrepareCache()) FCommonData.FUpdating = true;
+      if (!FCommonData.Updating() && FCommonData.CacheStale() && !PrepareCache())
+        FCommonData.FUpdating = true;
       return true;
     case SKC_SKIN_REMOVED:
       Next(Message);
@@ -195,7 +197,7 @@ bool TsPanel::ParentUpdating() {
 void TsPanel::AnswerBackground(BackgroundInfo& Info) {
   const std::optional<TDibSection>& Picture = FCommonData.FCacheBmp;
   const bool Sized = Picture && Picture->Width() == Width() && Picture->Height() == Height();
-  if (FCommonData.BGChanged && !Sized && ParentUpdating()) {
+  if (FCommonData.CacheStale() && !Sized && ParentUpdating()) {
     Info.Kind = bkNotReady;
     return;
   }

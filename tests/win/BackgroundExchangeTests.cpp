@@ -63,7 +63,7 @@ class BackgroundExchange : public testing::Test {
     const TBitmapView Picture = Panel->SkinData().CachePicture();
     for (int Y = 0; Y < 20; ++Y)
       for (int X = 0; X < 20; ++X) Picture.Row(Y)[X] = 0xFF000000u | static_cast<TPixel32>(X + 16 * Y);
-    Panel->SkinData().BGChanged = false;
+    Panel->SkinData().CachePainted();
     return Panel;
   }
 };

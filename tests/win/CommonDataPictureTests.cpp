@@ -74,7 +74,7 @@ class CommonDataPicture : public testing::Test {
     TsCommonData& Data = Control.SkinData();
     Data.PrepareCacheBitmap();
     Data.FCacheBmp->Pixels().Fill(Fill);
-    Data.BGChanged = false;
+    Data.CachePainted();
     return Data.CachePicture();
   }
   // A picture where pixel (x, y) is x + 256 y, opaque.

@@ -143,11 +143,11 @@ TEST_F(CommonData, TheFirstSectionOfAListThatTheSkinKnowsIsTaken) {
 TEST_F(CommonData, ASectionNameInOtherCaseIsAChangeStoredUpperCase) {
   auto* Edit = Make<TsEdit>(*Form);
   Edit->SkinData().SetSkinSection("EDIT");
-  Edit->SkinData().BGChanged = false;
+  Edit->SkinData().CachePainted();
   Edit->SkinData().SetSkinSection("EDIT");
-  EXPECT_FALSE(Edit->SkinData().BGChanged);  // equal: nothing happens
+  EXPECT_FALSE(Edit->SkinData().CacheStale());  // equal: nothing happens
   Edit->SkinData().SetSkinSection("edit");
-  EXPECT_TRUE(Edit->SkinData().BGChanged);  // compared as given: a change
+  EXPECT_TRUE(Edit->SkinData().CacheStale());  // compared as given: a change
   EXPECT_EQ(Edit->SkinData().SkinSection(), "EDIT");
 }
 
@@ -296,13 +296,13 @@ TEST_F(CommonData, RepaintIfMovedGoesDownOnlyThroughControlsSeenThrough) {
   auto* Opaque = Make<TsPanel>(*Outer);
   auto* UnderOpaque = Make<TsPanel>(*Opaque);
   for (TsPanel* Panel : {Glass, UnderGlass, UnderOpaque}) Panel->SkinData().SetSkinSection("GLASS");
-  for (TsPanel* Panel : {Glass, UnderGlass, Opaque, UnderOpaque}) Panel->SkinData().BGChanged = false;
+  for (TsPanel* Panel : {Glass, UnderGlass, Opaque, UnderOpaque}) Panel->SkinData().CachePainted();
   SendSkinMessage(Glass->Handle(), SkinCommandMessage(SKC_REPAINT_IF_MOVED, 0, 1));
   SendSkinMessage(Opaque->Handle(), SkinCommandMessage(SKC_REPAINT_IF_MOVED, 0, 1));
-  EXPECT_TRUE(Glass->SkinData().BGChanged);
-  EXPECT_TRUE(UnderGlass->SkinData().BGChanged);
-  EXPECT_FALSE(Opaque->SkinData().BGChanged);
-  EXPECT_FALSE(UnderOpaque->SkinData().BGChanged);
+  EXPECT_TRUE(Glass->SkinData().CacheStale());
+  EXPECT_TRUE(UnderGlass->SkinData().CacheStale());
+  EXPECT_FALSE(Opaque->SkinData().CacheStale());
+  EXPECT_FALSE(UnderOpaque->SkinData().CacheStale());
 }
 
 TEST_F(CommonData, AContainerIsUpdatingInItsOwnUpdateAndWithoutAPictureOfItsSize) {
@@ -316,7 +316,7 @@ TEST_F(CommonData, AContainerIsUpdatingInItsOwnUpdateAndWithoutAPictureOfItsSize
   EXPECT_EQ(SendSkinCommand(Outer->Handle(), SKC_QUERY_UPDATING, 0), 0);
   EXPECT_EQ(Outer->SkinData().FCacheBmp->Width(), 60);
   Outer->SetBounds(0, 0, 70, 40);
-  Outer->SkinData().BGChanged = false;
+  Outer->SkinData().CachePainted();
   EXPECT_EQ(SendSkinCommand(Outer->Handle(), SKC_QUERY_UPDATING, 0), 1);  // marked current, of another size
   Outer->SkinData().PrepareCacheBitmap();
   Outer->SkinData().BeginUpdate();
@@ -395,9 +395,9 @@ TEST_F(CommonData, AHueOffsetTurnsTheSectionsColoursOnTheControlAndTheSameOneDoe
   EXPECT_EQ(Edit->Color(), 0x0000FF);
   Edit->SkinData().SetHUEOffset(120);  // red turned by a third of the circle: green
   EXPECT_EQ(Edit->Color(), 0x00FF00);
-  Edit->SkinData().BGChanged = false;
+  Edit->SkinData().CachePainted();
   Edit->SkinData().SetHUEOffset(120);
-  EXPECT_FALSE(Edit->SkinData().BGChanged);
+  EXPECT_FALSE(Edit->SkinData().CacheStale());
 }
 
 TEST_F(CommonData, AMemosScrollBarsStartAtTheSystemSizesAndANewSizeMeasuresTheFrameAgain) {
@@ -488,7 +488,7 @@ TEST_F(CommonData, ForTheSakeOfMemoryAHiddenControlAndItsChildrenKeepNoPicture) 
   for (TsPanel* Panel : {Outer, Inner}) {
     Panel->SetBounds(0, 0, 20, 20);
     Panel->SkinData().PrepareCacheBitmap();
-    Panel->SkinData().BGChanged = false;
+    Panel->SkinData().CachePainted();
   }
   Outer->SetVisible(false);  // with the manager's opSpeed the pictures stay
   EXPECT_TRUE(Outer->SkinData().FCacheBmp.has_value());
@@ -496,9 +496,9 @@ TEST_F(CommonData, ForTheSakeOfMemoryAHiddenControlAndItsChildrenKeepNoPicture) 
   Manager->Options.OptimizingPriority = TacOptimizingPriority::opMemory;
   Outer->SetVisible(false);
   EXPECT_FALSE(Outer->SkinData().FCacheBmp.has_value());
-  EXPECT_TRUE(Outer->SkinData().BGChanged);
+  EXPECT_TRUE(Outer->SkinData().CacheStale());
   EXPECT_FALSE(Inner->SkinData().FCacheBmp.has_value());
-  EXPECT_TRUE(Inner->SkinData().BGChanged);
+  EXPECT_TRUE(Inner->SkinData().CacheStale());
   Outer->SkinData().FUpdating = true;
   Outer->SetVisible(true);
   EXPECT_FALSE(Outer->SkinData().FUpdating);
@@ -512,13 +512,13 @@ TEST_F(CommonData, ResizingAGradientTellsTheChildrenSeenThroughToRepaint) {
   auto* UnderPlain = Make<TsPanel>(*Plain);
   for (TsPanel* Panel : {UnderShaded, UnderPlain}) {
     Panel->SkinData().SetSkinSection("GLASS");
-    Panel->SkinData().BGChanged = false;
+    Panel->SkinData().CachePainted();
   }
   Shaded->SetBounds(0, 0, 40, 30);
   Plain->SetBounds(0, 0, 40, 30);
-  EXPECT_TRUE(Shaded->SkinData().BGChanged);
-  EXPECT_TRUE(UnderShaded->SkinData().BGChanged);
-  EXPECT_FALSE(UnderPlain->SkinData().BGChanged);
+  EXPECT_TRUE(Shaded->SkinData().CacheStale());
+  EXPECT_TRUE(UnderShaded->SkinData().CacheStale());
+  EXPECT_FALSE(UnderPlain->SkinData().CacheStale());
 }
 
 TEST_F(CommonData, ASkinnedControlKeepsUiStateChangesFromItsWindowProcedure) {

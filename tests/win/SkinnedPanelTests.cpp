@@ -274,7 +274,7 @@ TEST_F(SkinnedPanel, APanelWhosePictureIsOutOfDateInAParentThatIsNotReadyAnswers
   Inner->Loaded();
   Inner->HandleNeeded();
   Inner->SkinData().FCacheBmp.reset();
-  Inner->SkinData().BGChanged = true;
+  Inner->SkinData().InvalidateCache();
   Panel->SkinData().BeginUpdate();
   BackgroundInfo Info;
   AskParentBackground(Info, Inner, false);
@@ -326,22 +326,22 @@ TEST_F(SkinnedPanel, TheMouseEnteringThePanelIsTakenOnceAndItsLeavingOnce) {
   ASSERT_TRUE(PumpUntil([&] { return Manager->ActiveControl() == Panel->Handle(); }, 1s));
   PumpUntil([] { return false; }, 50ms);
   EXPECT_EQ(Asked, 1);
-  Panel->SkinData().BGChanged = false;
+  Panel->SkinData().CachePainted();
   for (int Step = 1; Step <= 5; ++Step) {
     MouseTo({Inside.x + 3 * Step, Inside.y + 5 * Step});
     PumpUntil([] { return false; }, 30ms);
   }
   EXPECT_EQ(Asked, 1);
-  EXPECT_FALSE(Panel->SkinData().BGChanged);  // nothing to make again
+  EXPECT_FALSE(Panel->SkinData().CacheStale());  // nothing to make again
 
   MouseTo({2, 2});
   ASSERT_TRUE(PumpUntil([&] { return Manager->ActiveControl() == nullptr; }, 1s));
   PumpUntil([] { return false; }, 50ms);
   // A leave told again (the manager's and the window's own tracking both tell it) changes
   // nothing more.
-  Panel->SkinData().BGChanged = false;
+  Panel->SkinData().CachePainted();
   SendSkinCommand(Panel->Handle(), SKC_MOUSE_LEAVE, PackManager(Manager));
-  EXPECT_FALSE(Panel->SkinData().BGChanged);
+  EXPECT_FALSE(Panel->SkinData().CacheStale());
   // And the next entry is taken again.
   MouseTo(Inside);
   ASSERT_TRUE(PumpUntil([&] { return Manager->ActiveControl() == Panel->Handle(); }, 1s));

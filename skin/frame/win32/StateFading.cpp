@@ -68,7 +68,7 @@ void PrepareStateFade(TsCommonData& Data, int NewState, TacAnimProc Step, bool H
   if (Timer.BmpOut && (Timer.BmpOut->Width() != Cache.Width || Timer.BmpOut->Height() != Cache.Height))
     Timer.BmpOut.reset();
   CopyPicture(Timer.BmpFrom, Cache);
-  if (Data.BGChanged && SendSkinCommandTo(Data.FOwnerControl, SKC_PREPARE_CACHE, 0) != 0) {
+  if (Data.CacheStale() && SendSkinCommandTo(Data.FOwnerControl, SKC_PREPARE_CACHE, 0) != 0) {
     Timer.SetEnabled(false);
     return;
   }
@@ -106,15 +106,16 @@ void StartStateFade(TsCommonData& Data, int NewState, TacAnimProc Step, bool Sho
   }
   const TsSkinManager* Manager = Data.SkinManager();
   const bool Terminating = Application && Application->Terminated();
-  if (Allowed && !Terminating && Window && Data.FCacheBmp && !Data.BGChanged && Manager->Effects.AllowAnimation) {
+  if (Allowed && !Terminating && Window && Data.FCacheBmp && !Data.CacheStale() &&
+      Manager->Effects.AllowAnimation) {
     if (ShowGlow && NewState < 100 && Data.GlowID < 0) ShowOwnGlow(Data, 0);
-    Data.BGChanged = true;
+    Data.InvalidateCache();
     PrepareStateFade(Data, NewState, std::move(Step), HalfSpeed);
     return;
   }
   // At once: a fade still running would paint its steps over the new look.
   if (FadeRunning(Data)) StopFade(Data);
-  Data.BGChanged = true;
+  Data.InvalidateCache();
   if (Window) InvalidateRect(Window, nullptr, FALSE);
   if (!Data.FMouseAbove)
     HideGlow(Data, false);
@@ -138,7 +139,7 @@ bool StateFadeStep(TsCommonData& Data, int /*Iteration*/) {
   if (Actions.HideGlow) ReleaseGlow(Data.GlowID);
   if (Actions.StopFade) StopFade(Data);
   if (Actions.RunAgain) return StateFadeStep(Data, Timer->Fade.Iteration);
-  if (!Actions.Continue && Data.BGChanged) {
+  if (!Actions.Continue && Data.CacheStale()) {
     // The look changed while the fade ran (the focus came, say): the fade has shown the look
     // it was started for, and the new one follows now instead of its idle last tick.
     Timer->SetEnabled(false);

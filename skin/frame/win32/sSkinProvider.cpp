@@ -138,7 +138,7 @@ void TsSkinProvider::PrepareForm() {
   FSystemFrame.Take(Window);
   if (UseGlobalColor) FForm->SetColor(FCommonData.SkinManager()->Store().GetGlobalColor());
   FPrepared = true;
-  FCommonData.BGChanged = true;
+  FCommonData.InvalidateCache();
   RgnChanged = true;
 }
 
@@ -156,7 +156,7 @@ void TsSkinProvider::RestoreSystemFrame() {
   if (Adapter) Adapter->RemoveAllItems();
   FPainter.DropGlows();
   FCommonData.FCacheBmp.reset();
-  FCommonData.BGChanged = true;
+  FCommonData.InvalidateCache();
   RgnChanged = true;
   FButtons.Reset();
   FAnimator.Stop();
@@ -186,15 +186,15 @@ void TsSkinProvider::PaintAll(const TFrameMetrics& Metrics) {
   if (!Bitmap || Bitmap->Width() != Width || Bitmap->Height() != Height) {
     Bitmap.reset();
     if (std::optional<TDibSection> Made = TDibSection::Make(Width, Height)) Bitmap.emplace(std::move(*Made));
-    FCommonData.BGChanged = true;
+    FCommonData.InvalidateCache();
     FPainter.DropGlows();
   }
-  if (!Bitmap || !FCommonData.BGChanged) return;
+  if (!Bitmap || !FCommonData.CacheStale()) return;
   UpdateItems(Metrics);
   // With a border window the form's own title elements are out of sight: they are the border
   // window's.
   FPainter.PaintWindow(*Bitmap, FrameLook(Metrics), FItems, !UseExtBorders());
-  FCommonData.BGChanged = false;
+  FCommonData.CachePainted();
 }
 
 TFrameLook TsSkinProvider::FrameLook(const TFrameMetrics& Metrics) const {
@@ -228,13 +228,13 @@ const TDibSection* TsSkinProvider::Cache() const {
 
 void TsSkinProvider::PaintNonClient(HDC DC, const TFrameMetrics& Metrics) {
   PaintAll(Metrics);
-  if (const TDibSection* Picture = Cache(); DC && Picture && !FCommonData.BGChanged)
+  if (const TDibSection* Picture = Cache(); DC && Picture && !FCommonData.CacheStale())
     CopyFrameStrips(DC, *Picture, Metrics);
 }
 
 void TsSkinProvider::ShowClientPart(HDC DC, bool ClipChildren, const TFrameMetrics& Metrics) {
   const TDibSection* Picture = Cache();
-  if (!DC || !Picture || FCommonData.BGChanged) return;
+  if (!DC || !Picture || FCommonData.CacheStale()) return;
   const TSavedDCState Saved(DC);
   IntersectClipRect(DC, 0, 0, Metrics.ClientWidth, Metrics.ClientHeight);
   if (ClipChildren) {
@@ -291,7 +291,7 @@ void TsSkinProvider::NewWndProc(TMessage& Message, const TMessageHookChain::TNex
     FPrepared = false;
     FSystemFrame.Forget();
     RgnChanged = true;
-    FCommonData.BGChanged = true;
+    FCommonData.InvalidateCache();
     return;
   }
   if (!Skinned() || !SkinnedMessage(Message, Next)) Next(Message);
@@ -379,7 +379,7 @@ bool TsSkinProvider::SkinnedMessage(TMessage& Message, const TMessageHookChain::
       return true;
     case WM_SETICON:
       ForwardUnpainted(Message, Next);
-      FCommonData.BGChanged = true;
+      FCommonData.InvalidateCache();
       RepaintFrame();
       return true;
     case WM_SIZE:
@@ -407,7 +407,7 @@ bool TsSkinProvider::SkinnedMessage(TMessage& Message, const TMessageHookChain::
       return true;
     }
     case WM_SETTINGCHANGE:
-      FCommonData.BGChanged = true;
+      FCommonData.InvalidateCache();
       return false;
     case CM_VISIBLECHANGED:
       if (Message.WParam && !FPrepared) LoadInit();
@@ -417,7 +417,7 @@ bool TsSkinProvider::SkinnedMessage(TMessage& Message, const TMessageHookChain::
         if (FBorderForm) FBorderForm->FreeWindow();
         FAnimator.Hide(Message, Next);
         FCommonData.FCacheBmp.reset();
-        FCommonData.BGChanged = true;
+        FCommonData.InvalidateCache();
       } else {
         FAnimator.Show(Message, Next);
         UpdateBorderForm();
@@ -505,7 +505,7 @@ void TsSkinProvider::WMPrint(TMessage& Message) {
   if (!DC) return;
   const TFrameMetrics M = Metrics();
   PaintAll(M);
-  if (const TDibSection* Picture = Cache(); Picture && !FCommonData.BGChanged)
+  if (const TDibSection* Picture = Cache(); Picture && !FCommonData.CacheStale())
     PrintWindowPicture(DC, Message.LParam, *Picture, M, *FForm);
 }
 
@@ -517,7 +517,7 @@ void TsSkinProvider::WMNCActivate(TMessage& Message, const TMessageHookChain::TN
     const TsSkinStore& Store = FCommonData.SkinManager()->Store();
     if (StateCount(Store, FCommonData.SkinIndex) > 1 || StateCount(Store, FTitleSkinIndex) > 1 ||
         (Store.Mask(FCommonData.BorderIndex) && Store.Mask(FCommonData.BorderIndex)->ImageCount > 1))
-      FCommonData.BGChanged = true;
+      FCommonData.InvalidateCache();
   }
   ForwardUnpainted(Message, Next);
   RepaintFrame();
@@ -525,7 +525,7 @@ void TsSkinProvider::WMNCActivate(TMessage& Message, const TMessageHookChain::TN
 
 void TsSkinProvider::WMSetText(TMessage& Message, const TMessageHookChain::TNext& Next) {
   FPainter.DropGlows();
-  FCommonData.BGChanged = true;
+  FCommonData.InvalidateCache();
   // The system's caption drawing during its own handling is never seen.
   ForwardUnpainted(Message, Next);
   RepaintFrame();
@@ -540,7 +540,7 @@ void TsSkinProvider::WMSize(TMessage& Message, const TMessageHookChain::TNext& N
     return;
   }
   FPainter.DropGlows();
-  FCommonData.BGChanged = true;
+  FCommonData.InvalidateCache();
   UpdateRegion();
   RepaintFrame();
   InvalidateRect(Window, nullptr, TRUE);
@@ -581,7 +581,7 @@ bool TsSkinProvider::SkinCommand(TMessage& Message, const TMessageHookChain::TNe
         FPainter.DropGlows();
         // Set up again once the new skin is in use.
         FPrepared = false;
-        FCommonData.BGChanged = true;
+        FCommonData.InvalidateCache();
         RgnChanged = true;
       }
       return true;
@@ -601,7 +601,7 @@ bool TsSkinProvider::SkinCommand(TMessage& Message, const TMessageHookChain::TNe
       // A skin without a form section has nothing to draw the frame with: the system's is back.
       if (OurManager && !FCommonData.Skinned(true)) RestoreSystemFrame();
       if (OurManager) AdaptControls();
-      FCommonData.BGChanged = true;
+      FCommonData.InvalidateCache();
       RgnChanged = true;
       Next(Message);
       if (OurManager) UpdateBorderForm();
@@ -614,14 +614,14 @@ bool TsSkinProvider::SkinCommand(TMessage& Message, const TMessageHookChain::TNe
       return true;
     case SKC_SET_UPDATING:
       Next(Message);
-      FCommonData.BGChanged = true;
+      FCommonData.InvalidateCache();
       return true;
     case SKC_QUERY_UPDATING:
       // Unskinned, the form paints itself the system's way: no child waits for it.
       Message.Result = Skinned() && FCommonData.FUpdating ? 1 : 0;
       return true;
     case SKC_BG_CHANGED:
-      FCommonData.BGChanged = true;
+      FCommonData.InvalidateCache();
       return true;
     case SKC_PREPARE_CACHE:
       PaintAll(Metrics());
@@ -630,7 +630,7 @@ bool TsSkinProvider::SkinCommand(TMessage& Message, const TMessageHookChain::TNe
       FButtons.Hover(0);
       return false;
     case SKC_REPAINT_FRAME:
-      if (Message.LParam == 1) FCommonData.BGChanged = true;
+      if (Message.LParam == 1) FCommonData.InvalidateCache();
       RepaintFrame();
       return true;
     case SKC_QUERY_BG_INFO:
@@ -660,7 +660,7 @@ bool TsSkinProvider::SkinCommand(TMessage& Message, const TMessageHookChain::TNe
 void TsSkinProvider::AnswerBackground(BackgroundInfo& Info, const TFrameMetrics& Metrics) {
   PaintAll(Metrics);
   const TDibSection* Picture = Cache();
-  if (!Picture || FCommonData.BGChanged) {
+  if (!Picture || FCommonData.CacheStale()) {
     Info.Kind = bkNotReady;
     return;
   }
@@ -745,7 +745,7 @@ void TsSkinProvider::ButtonReleased(TFrameHitCode Code) {
 }
 
 void TsSkinProvider::RepaintButtonsInFrame() {
-  FCommonData.BGChanged = true;
+  FCommonData.InvalidateCache();
   RepaintFrame();
 }
 
@@ -840,7 +840,7 @@ void TsSkinProvider::UpdateBorderForm(bool Redraw) {
     FBorderForm = std::make_unique<TacBorderForm>(static_cast<TBorderHost&>(*this));
     // The overlays and the region were made for the form's own frame.
     FButtons.KillAnimations();
-    FCommonData.BGChanged = true;
+    FCommonData.InvalidateCache();
     UpdateRegion();
   }
   const HWND Before = FBorderForm->Handle();
@@ -852,7 +852,7 @@ void TsSkinProvider::FreeBorderForm() {
   if (!FBorderForm) return;
   FButtons.KillAnimations();
   FBorderForm.reset();
-  FCommonData.BGChanged = true;
+  FCommonData.InvalidateCache();
   RgnChanged = true;
   if (FPrepared && Skinned()) {
     UpdateRegion();

@@ -145,7 +145,7 @@ class TsSkinProvider : public TComponent,
   const TDibSection* Cache() const;
 
   // ---- Painting
-  // Brings the cached window picture up to date (painted again only when BGChanged).
+  // Brings the cached window picture up to date (painted again only while it is stale).
   void PaintAll(const TFrameMetrics& Metrics);
   // What the frame shows now.
   TFrameLook FrameLook(const TFrameMetrics& Metrics) const;

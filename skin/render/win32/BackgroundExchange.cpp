@@ -109,9 +109,9 @@ void AnswerOpaque(TsCommonData& SkinData, BackgroundInfo& Info, const TsGenState
   Info.Color = GlobalColor();
   const TControl* Control = SkinData.FOwnerControl;
   const std::optional<TDibSection>& Picture = SkinData.FCacheBmp;
-  if (SkinData.BGChanged || !Picture || Picture->Width() != Control->Width() ||
+  if (SkinData.CacheStale() || !Picture || Picture->Width() != Control->Width() ||
       Picture->Height() != Control->Height()) {
-    SkinData.BGChanged = true;
+    SkinData.InvalidateCache();
     SkinData.FCacheBmp.reset();
     PrepareCache(SkinData);
     if (!SkinData.FCacheBmp) {
@@ -173,8 +173,8 @@ void AnswerBackgroundQuery(TsCommonData& SkinData, BackgroundInfo& Info, int Sta
   // A child asking for painting always gets the picture (the colour answers below are for
   // children that paint for themselves).
   if (Info.PaintNow) {
-    if (SkinData.BGChanged) PrepareCache(SkinData);
-    if (!SkinData.BGChanged) PaintPictureNow(SkinData, Info);
+    if (SkinData.CacheStale()) PrepareCache(SkinData);
+    if (!SkinData.CacheStale()) PaintPictureNow(SkinData, Info);
     Info.Kind = bkPicture;
     return;
   }
@@ -190,7 +190,7 @@ void AnswerBackgroundQuery(TsCommonData& SkinData, BackgroundInfo& Info, int Sta
   if (T > 0 && T < 100) {
     if (!HasPictureBitmap(SkinData)) return AnswerColor(Info, clFuchsia);
     if (!SkinData.FCacheBmp) {
-      if (SkinData.BGChanged) PrepareCache(SkinData);
+      if (SkinData.CacheStale()) PrepareCache(SkinData);
       if (!SkinData.FCacheBmp) {
         SkinData.FUpdating = true;
         Info.Kind = bkNotReady;
@@ -202,8 +202,8 @@ void AnswerBackgroundQuery(TsCommonData& SkinData, BackgroundInfo& Info, int Sta
   }
   if (T >= 100) {
     if (!HasPictureBitmap(SkinData)) return PassQuestionOn(SkinData, Info);
-    if (SkinData.BGChanged) PrepareCache(SkinData);
-    if (SkinData.BGChanged) return AnswerColor(Info, ControlColorOf(SkinData, 0));
+    if (SkinData.CacheStale()) PrepareCache(SkinData);
+    if (SkinData.CacheStale()) return AnswerColor(Info, ControlColorOf(SkinData, 0));
     return AnswerPicture(SkinData, Info);
   }
   AnswerOpaque(SkinData, Info, Props, S);

@@ -122,7 +122,7 @@ void TsCommonData::SetSkinSection(const std::string& Value) {
 }
 
 void TsCommonData::UpdateIndexes(bool UpdateMain) {
-  BGChanged = true;
+  InvalidateCache();
   const TsSkinManager* Manager = SkinManager();
   const bool Active = Manager && Manager->Active() && !Manager->Store().gd().empty();
   if (UpdateMain) {
@@ -241,7 +241,7 @@ void TsCommonData::EndUpdate(bool Repaint) {
 
 void TsCommonData::Invalidate(bool UpdateNow) {
   if (Loading || FOwnerControl->Loading() || FOwnerControl->Destroying()) return;
-  BGChanged = true;
+  InvalidateCache();
   if (const HWND Window = OwnWindow()) {
     if (IsWindowVisible(Window))
       RedrawWindow(Window, nullptr, nullptr,
@@ -300,8 +300,8 @@ void TsCommonData::PrepareCacheBitmap() {
 
 bool TsCommonData::PictureOutOfDate() {
   if (!FCacheBmp) return true;
-  if (BGChanged) PerformSkinCommand(FOwnerControl, SKC_PREPARE_CACHE, 0);
-  return BGChanged || !FCacheBmp || FCacheBmp->Width() != FOwnerControl->Width() ||
+  if (CacheStale()) PerformSkinCommand(FOwnerControl, SKC_PREPARE_CACHE, 0);
+  return CacheStale() || !FCacheBmp || FCacheBmp->Width() != FOwnerControl->Width() ||
          FCacheBmp->Height() != FOwnerControl->Height();
 }
 
@@ -479,7 +479,7 @@ void TsCommonData::FollowStateColors(int State) {
 void TsCommonData::FocusChanged(bool Focused) {
   const TWinControl* Windowed = OwnerWindowed();
   if (!Skinned() || !Windowed || !Windowed->TabStop() || SeeThroughBothStates()) return;
-  BGChanged = true;
+  InvalidateCache();
   FFocused = Focused;
   if (Focused) FollowStateColors(1);
   else if (HotState() == 0) FollowStateColors(0);
@@ -517,7 +517,7 @@ bool TsCommonData::CommonWndProc(TMessage& Message) {
       if (!Skinned()) return false;
       if (OuterEffectsOn()) InvalidateParentBackground();
       if (RepaintIfMoved()) {
-        BGChanged = true;
+        InvalidateCache();
         if (const HWND Window = OwnWindow()) SendSkinMessage(Window, SkinCommandMessage(SKC_REPAINT_IF_MOVED, 0, 1));
       }
       // The glow stays where it was shown.
@@ -547,7 +547,7 @@ bool TsCommonData::CommonWndProc(TMessage& Message) {
       FMouseAbove = false;
       FMouseEntered = false;
       FFocused = false;
-      BGChanged = true;
+      InvalidateCache();
       if (!FOwnerControl->Enabled()) HideGlow(false);
       return false;
     case CM_MOUSEENTER:
@@ -568,7 +568,7 @@ bool TsCommonData::CommonWndProc(TMessage& Message) {
 
 void TsCommonData::Resized() {
   if (!Skinned()) return;
-  BGChanged = true;
+  InvalidateCache();
   // The glow was made for the old size.
   if (!Effects || !Effects->FadeRunning(*this)) HideGlow(false);
   if (OuterEffectsOn()) InvalidateParentBackground();
@@ -587,7 +587,7 @@ void TsCommonData::VisibleChanged(bool Visible) {
   // Hidden, the control keeps no picture; nor do its children.
   FCacheBmp.reset();
   PassToChildren(SKC_CLEAR_CACHE);
-  BGChanged = true;
+  InvalidateCache();
 }
 
 void TsCommonData::PrintGraphicChildren(HDC DC) {
@@ -646,7 +646,7 @@ bool TsCommonData::CommonSkinCommand(TMessage& Message) {
     case SKC_REPAINT:
       if (FromOurManager(Message)) {
         StopFade();
-        BGChanged = true;
+        InvalidateCache();
         FUpdating = false;
         ApplySectionColors(true);
         if (IsReframeOnRepaintKind(COC)) ReframeWindow();
@@ -686,7 +686,7 @@ bool TsCommonData::CommonSkinCommand(TMessage& Message) {
       AnimTimer.reset();
       break;
     case SKC_BG_CHANGED:
-      BGChanged = true;
+      InvalidateCache();
       break;
     case SKC_INVALIDATE:
       Invalidate(false);
@@ -696,7 +696,7 @@ bool TsCommonData::CommonSkinCommand(TMessage& Message) {
       break;
     case SKC_REPAINT_IF_MOVED: {
       const bool Moved = RepaintIfMoved();
-      BGChanged = BGChanged || Moved;
+      if (Moved) InvalidateCache();
       if (const HWND Window = OwnWindow(); Window && Argument == 1)
         RedrawWindow(Window, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_NOERASE | RDW_NOINTERNALPAINT);
       if (Moved) PassToChildren(SKC_REPAINT_IF_MOVED, 1);
@@ -713,7 +713,7 @@ bool TsCommonData::CommonSkinCommand(TMessage& Message) {
       HalfVisible = true;
       break;
     case SKC_PREPARE_CACHE:
-      BGChanged = false;
+      CachePainted();
       break;
     case SKC_QUERY_SKIN_INDEX:
       if (TacSkinIndexQuery* Query = SkinIndexQueryOf(Message)) Query->SkinIndex = SkinIndex;
@@ -725,7 +725,7 @@ bool TsCommonData::CommonSkinCommand(TMessage& Message) {
           if (auto* WindowedChild = dynamic_cast<TWinControl*>(Child); WindowedChild && WindowedChild->HandleAllocated())
             SendSkinCommand(WindowedChild->Handle(), SKC_CLEAR_CACHE, 0);
       FCacheBmp.reset();
-      BGChanged = true;
+      InvalidateCache();
       break;
     case SKC_QUERY_SKIN_STATE:
       Message.Result = reinterpret_cast<LRESULT>(static_cast<TSkinState*>(this));
@@ -831,7 +831,7 @@ void TsCommonData::MouseEntered(LPARAM Named) {
   if (const HWND Window = OwnWindow(); Window && Manager->ActiveControl() != Window)
     Manager->SetActiveControl(Window);
   if (Effects && !IsNoHoverGlowKind(COC) && !IsSelfGlowingKind(COC)) Effects->ShowGlow(*this, true);
-  BGChanged = true;
+  InvalidateCache();
   // Hover makes these kinds hot only with the hover switch for edits; HotState knows.
   if (HotState() == 1) FollowStateColors(1);
 }
@@ -870,6 +870,6 @@ void TsCommonData::MouseLeft() {
   if (!Skinned() || SkinManager()->Options.NoMouseHover) return;
   if (!IsNoHoverKind(COC)) FMouseAbove = false;
   if (!IsNoHoverGlowKind(COC) && !IsSelfGlowingKind(COC)) HideGlow(true);
-  BGChanged = true;
+  InvalidateCache();
   if (HotState() == 0) FollowStateColors(0);
 }

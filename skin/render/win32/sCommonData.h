@@ -90,9 +90,14 @@ class TsCommonData : public TSkinState {
   // The control's finished picture; none until PrepareCacheBitmap makes it (and for a
   // control of no size). A DIB section, so GDI draws into it and copies it to the screen.
   std::optional<TDibSection> FCacheBmp;
+  // Whether FCacheBmp shows the control as it is (BGChanged clear). Anything that changes the
+  // control's look invalidates it; only the control's painter, having painted it, makes it
+  // current again.
+  void InvalidateCache() { BGChanged = true; }
+  void CachePainted() { BGChanged = false; }
+  bool CacheStale() const { return BGChanged; }
   std::uint16_t BGType = 0;
   std::uint16_t CtrlSkinState = 0;
-  bool BGChanged = true;
   int SkinIndex = -1;
   TControl* const FOwnerControl;
 
@@ -184,6 +189,7 @@ class TsCommonData : public TSkinState {
   bool CommonSkinCommand(TMessage& Message);
 
  private:
+  bool BGChanged = true;
   std::string FSkinSection;
   TacOuterEffects FOuterEffects;
   TsSkinManager* FSkinManager = nullptr;
