@@ -410,6 +410,31 @@ TEST_F(EveryBorderIcon, EachButtonSendsItsCommandOnlyWhenReleasedOverIt) {
   }
 }
 
+// A press on one button released over another runs neither button's command.
+TEST_F(EveryBorderIcon, APressReleasedOverAnotherButtonRunsNoCommand) {
+  const TExpectedButtons B = Buttons();
+  const struct {
+    const char* Name;
+    RECT Pressed;
+    RECT Released;
+  } Cases[] = {{"close, then minimise", B.Close, B.Min}, {"minimise, then maximise", B.Min, B.Max}};
+  for (const auto& Case : Cases) {
+    SCOPED_TRACE(Case.Name);
+    Form->Commands.clear();
+    MouseTo(OnScreen(Case.Pressed));
+    PumpUntil([] { return false; }, 100ms);
+    LeftButton(true);
+    PumpUntil([] { return false; }, 100ms);
+    MouseTo(OnScreen(Case.Released));
+    PumpUntil([] { return false; }, 100ms);
+    LeftButton(false);
+    PumpUntil([] { return false; }, 300ms);
+    EXPECT_TRUE(Form->Commands.empty());
+    MouseTo(Away);
+    PumpUntil([] { return false; }, 200ms);
+  }
+}
+
 // Maximised, the maximise button shows the restore glyph and restores.
 TEST_F(EveryBorderIcon, MaximisedTheMaximiseButtonRestores) {
   ShowWindow(Window(), SW_MAXIMIZE);
