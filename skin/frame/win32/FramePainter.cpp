@@ -105,6 +105,12 @@ int TFramePainter::TitleState(const TFrameLook& Look) {
   return std::min(Look.Active ? 1 : 0, std::max(0, States - 1));
 }
 
+bool TFramePainter::ShowsActivity(const TsSkinStore& Store, int SkinIndex, int TitleIndex, int BorderIndex) {
+  const TsMaskData* Border = Store.Mask(BorderIndex);
+  return StateCount(Store, SkinIndex) > 1 || StateCount(Store, TitleIndex) > 1 ||
+         (Border && Border->ImageCount > 1);
+}
+
 void TFramePainter::PaintWindow(TDibSection& Target, const TFrameLook& Look, const TFrameItems& Items,
                                 bool TitleElements) {
   const TsSkinStore& Store = *Look.Store;

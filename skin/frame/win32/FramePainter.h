@@ -53,6 +53,9 @@ class TFramePainter {
   void DropGlows();
   // The title section's state: hot while the form is active, when the section has that state.
   static int TitleState(const TFrameLook& Look);
+  // The frame looks different active and inactive: its section, its title or its border
+  // image has a state for each.
+  static bool ShowsActivity(const TsSkinStore& Store, int SkinIndex, int TitleIndex, int BorderIndex);
 
  private:
   // Caption-text glows, active and inactive, and the border window's.

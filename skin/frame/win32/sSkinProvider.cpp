@@ -63,11 +63,6 @@ HICON FormIcon(HWND Window) {
   return LoadIconW(nullptr, IDI_APPLICATION);
 }
 
-int StateCount(const TsSkinStore& Store, int SkinIndex) {
-  const TsGeneralData* Section = Store.Section(SkinIndex);
-  return Section ? Section->States : 0;
-}
-
 }  // namespace
 
 // ---- Creation ----
@@ -514,9 +509,8 @@ void TsSkinProvider::WMNCActivate(TMessage& Message, const TMessageHookChain::TN
   const bool Active = Message.WParam != 0;
   if (Active != FormActive) {
     FormActive = Active;
-    const TsSkinStore& Store = FCommonData.SkinManager()->Store();
-    if (StateCount(Store, FCommonData.SkinIndex) > 1 || StateCount(Store, FTitleSkinIndex) > 1 ||
-        (Store.Mask(FCommonData.BorderIndex) && Store.Mask(FCommonData.BorderIndex)->ImageCount > 1))
+    if (TFramePainter::ShowsActivity(FCommonData.SkinManager()->Store(), FCommonData.SkinIndex, FTitleSkinIndex,
+                                     FCommonData.BorderIndex))
       FCommonData.InvalidateCache();
   }
   ForwardUnpainted(Message, Next);
@@ -873,20 +867,20 @@ TBorderHitInput TsSkinProvider::ExHitInput(const TBorderGeometry& Geometry, cons
 TFrameHitCode TsSkinProvider::Ex_WMNCHitTest(POINT Screen) const { return Ex_WMNCHitTest(Screen, Metrics()); }
 
 TFrameHitCode TsSkinProvider::Ex_WMNCHitTest(POINT Screen, const TFrameMetrics& Metrics) const {
-  const TBorderGeometry G = ExBorderGeometry(Metrics);
-  const TPoint At = BorderWindowPos(G, {Metrics.Window.Left, Metrics.Window.Top});
-  TBorderButtons Buttons;
-  return ::BorderHitCode(ExHitInput(G, Metrics, Buttons),
-                         {static_cast<int>(Screen.x - At.X), static_cast<int>(Screen.y - At.Y)});
+  return BorderCodeAt(Screen, Metrics, ::BorderHitCode);
 }
 
 TFrameHitCode TsSkinProvider::BorderWindowHitTest(POINT Screen) const {
-  const TFrameMetrics M = Metrics();
-  const TBorderGeometry G = ExBorderGeometry(M);
-  const TPoint At = BorderWindowPos(G, {M.Window.Left, M.Window.Top});
+  return BorderCodeAt(Screen, Metrics(), ::BorderWindowHitTest);
+}
+
+TFrameHitCode TsSkinProvider::BorderCodeAt(POINT Screen, const TFrameMetrics& Metrics,
+                                           TFrameHitCode (*HitTest)(const TBorderHitInput&, TPoint)) const {
+  const TBorderGeometry G = ExBorderGeometry(Metrics);
+  const TPoint At = BorderWindowPos(G, {Metrics.Window.Left, Metrics.Window.Top});
   TBorderButtons Buttons;
-  return ::BorderWindowHitTest(ExHitInput(G, M, Buttons),
-                               {static_cast<int>(Screen.x - At.X), static_cast<int>(Screen.y - At.Y)});
+  return HitTest(ExHitInput(G, Metrics, Buttons),
+                 {static_cast<int>(Screen.x - At.X), static_cast<int>(Screen.y - At.Y)});
 }
 
 void TsSkinProvider::PaintBorderPicture(TDibSection& Target, const TBorderGeometry& Geometry) {

@@ -170,6 +170,9 @@ class TsSkinProvider : public TComponent,
   void RepaintButtonsInFrame() override;
   TBorderGeometry ExBorderGeometry(const TFrameMetrics& Metrics) const;
   TFrameHitCode Ex_WMNCHitTest(POINT Screen, const TFrameMetrics& Metrics) const;
+  // The code HitTest gives a screen point over the border window.
+  TFrameHitCode BorderCodeAt(POINT Screen, const TFrameMetrics& Metrics,
+                             TFrameHitCode (*HitTest)(const TBorderHitInput&, TPoint)) const;
   TBorderHitInput ExHitInput(const TBorderGeometry& Geometry, const TFrameMetrics& Metrics,
                              TBorderButtons& Buttons) const;
   // The four frame strips of the picture onto DC (the window's).
